@@ -1,0 +1,43 @@
+// Renders every picture and font of the game into an assets folder, or checks a folder against the sources.
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "paint/gallery.h"
+
+namespace {
+
+int run(int argc, char** argv) {
+    CLI::App app{"Renders Zelkor's pictures and fonts."};
+    std::string folder;
+    bool check = false;
+    app.add_option("folder", folder, "The assets folder")->required();
+    app.add_flag("--check", check, "Write nothing; fail if a file differs from what the sources give");
+    CLI11_PARSE(app, argc, argv);
+
+    forge::Gallery gallery;
+    // The cast.
+
+    // The arena.
+
+    // The interface.
+
+    if (!check) {
+        fmt::print("{} files written\n", gallery.write(folder));
+        return 0;
+    }
+    const std::vector<std::string> stale = gallery.staleFiles(folder);
+    for (const std::string& path : stale) fmt::print(stderr, "{} is not what its source gives\n", path);
+    return stale.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zelkor-forge-pictures: {}\n", error.what());
+        return 1;
+    }
+}
