@@ -1,0 +1,34 @@
+// The leaves of the display list that are one flat colour, and what all leaves share.
+#pragma once
+
+#include "platform/display/color.h"
+#include "platform/display/node.h"
+
+namespace zelkor {
+
+// Something drawn, centred on its origin.
+class Shape : public Node {
+public:
+    Color fillColor;  // a picture is tinted with it
+    BlendMode blendMode = BlendMode::NORMAL;
+};
+
+class Rect : public Shape {
+public:
+    explicit Rect(Vec2 size, Color color = {}, double cornerRadius = 0);
+
+    void setSize(Vec2 size);
+    // A line along the edge.
+    void setStroke(double width, Color color);
+
+    Box localBounds() const override;
+};
+
+class Circle : public Shape {
+public:
+    explicit Circle(double radius, Color color = {});
+
+    Box localBounds() const override;
+};
+
+}  // namespace zelkor

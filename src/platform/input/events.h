@@ -1,0 +1,41 @@
+// What the player and the device tell the application.
+#pragma once
+
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace zelkor {
+
+enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::BEGAN;
+    int id = 0;
+    Vec2 position;  // content units
+    Vec2 start;
+
+    bool isOver() const { return phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED; }
+};
+
+enum class KeyPhase { DOWN, UP };
+
+// Names: letters and digits as they are, "space", "left", "right", "up", "down", "back" (Escape), "enter",
+// "deleteBack", "volumeUp", "volumeDown", and a controller's "buttonA", "buttonB", "buttonX", "buttonY", "buttonStart".
+struct KeyEvent {
+    std::string keyName;
+    KeyPhase phase = KeyPhase::DOWN;
+};
+
+struct AxisEvent {
+    int device = 0;
+    int axis = 0;      // 1 is across and 2 down, on the left stick
+    double value = 0;  // -1 to 1
+};
+
+enum class Orientation { LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
+
+// EXIT comes once, last, however the application ends: by its own wish, a closed window or a signal.
+enum class SystemEvent { START, SUSPEND, RESUME, EXIT };
+
+}  // namespace zelkor
