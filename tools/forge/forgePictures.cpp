@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "fonts/fonts.h"
 #include "paint/gallery.h"
 
 namespace {
@@ -21,6 +22,7 @@ int run(int argc, char** argv) {
     // The arena.
 
     // The interface.
+    forge::addFonts(gallery);
 
     if (!check) {
         fmt::print("{} files written\n", gallery.write(folder));

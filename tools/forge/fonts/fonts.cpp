@@ -1,0 +1,134 @@
+#include "fonts/fonts.h"
+
+#include <fmt/core.h>
+
+#include "fonts/typeface.h"
+
+namespace forge {
+namespace {
+
+// In font pixels.
+constexpr int EM = 18;
+constexpr int SPACE_ADVANCE = 4;
+constexpr int FIRST_SHADED_ROW = 7;
+// A cell holds the widest letter with its outline and drop shadow, and a clear border against bleeding.
+constexpr int CELL_WIDTH = 16;
+constexpr int CELL_HEIGHT = CAPITAL_HEIGHT + DESCENDER_DEPTH + 6;
+
+constexpr int PAGE_COLUMNS = 16;
+constexpr int PAGE_ROWS = 6;
+
+struct Ink {
+    Rgba upper;
+    Rgba lower;
+    Rgba outline = palette::OUTLINE;
+    // In font pixels; at 1, neighbours share the outline between them.
+    int letterGap = 1;
+};
+
+constexpr Ink SHADED_WHITE{palette::WHITE, rgb(0xeadfe6)};
+constexpr Ink FLAT_WHITE{palette::WHITE, palette::WHITE};
+// Its outline is translucent, so that the letters still read when the text is coloured black.
+constexpr Ink PLAIN{palette::WHITE, palette::WHITE, rgb(0x1b1428, 140), 2};
+constexpr Ink GRAY{rgb(0xdadeea), rgb(0xb9c0d4)};
+
+// Lengths are in pixels of the page image.
+struct Cut {
+    std::string_view name;
+    Ink ink;
+    int pixelSize;
+    int lineHeight;
+    // Wrapped paragraphs set their words half of this apart.
+    int base;
+    // Where the outline above the capitals starts. The game's layouts expect captions to sit low in their bounds.
+    int top;
+};
+
+constexpr Cut CUTS[] = {
+    {"acknowledge35White", FLAT_WHITE, 2, 30, 16, -2},
+    {"acknowledge38White", SHADED_WHITE, 2, 32, 16, -4},
+    {"acknowledge38Gray", GRAY, 2, 32, 16, -4},
+    {"acknowledge46White", SHADED_WHITE, 3, 44, 24, -9},
+    {"plain", PLAIN, 1, EM, 14, 2},
+};
+
+Canvas inked(Canvas shape, Ink ink) {
+    for (int y = 0; y < shape.height(); ++y) {
+        for (int x = 0; x < shape.width(); ++x) {
+            if (shape.at(x, y).a != 0) shape.set(x, y, y < FIRST_SHADED_ROW ? ink.upper : ink.lower);
+        }
+    }
+    return shape;
+}
+
+int paintedHeight(const Canvas& shape) {
+    int height = 0;
+    for (int y = 0; y < shape.height(); ++y) {
+        for (int x = 0; x < shape.width(); ++x) {
+            if (shape.at(x, y).a != 0) height = y + 1;
+        }
+    }
+    return height;
+}
+
+// The letter inside its outline, which is twice as thick below.
+Canvas glyph(const Canvas& letter, Ink ink) {
+    Canvas result(letter.width() + 2, paintedHeight(letter) + 3);
+    for (int y = 0; y < letter.height(); ++y) {
+        for (int x = 0; x < letter.width(); ++x) {
+            if (letter.at(x, y).a != 0) result.fillRect(x, y, 3, 4, palette::OUTLINE);
+        }
+    }
+    result = inked(result, {ink.outline, ink.outline});
+    result.stamp(inked(letter, ink), 1, 1);
+    return result;
+}
+
+Canvas glowingGlyph(const Canvas& sign) {
+    Canvas result(sign.width() + 4, sign.height() + 3);
+    result.stamp(sign, 2, 1);
+    return result.outlined(palette::BLUE[0]).outlined(withAlpha(palette::ICE[2], 0.4));
+}
+
+std::map<char, Canvas> glyphs(Ink ink) {
+    std::map<char, Canvas> result{{' ', Canvas()}, {'@', glowingGlyph(powerSign())}};
+    for (const auto& [character, shape] : letterShapes()) result[character] = glyph(shape, ink);
+    return result;
+}
+
+std::string header(const Cut& cut, const Canvas& page, std::size_t glyphCount) {
+    return fmt::format(
+        "info face=\"Zelkor\" size={} bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 "
+        "padding=0,0,0,0 spacing=1,1\n"
+        "common lineHeight={} base={} scaleW={} scaleH={} pages=1 packed=0\n"
+        "page id=0 file=\"{}.png\"\n"
+        "chars count={}\n",
+        EM * cut.pixelSize, cut.lineHeight, cut.base, page.width(), page.height(), cut.name, glyphCount);
+}
+
+void addFont(Gallery& gallery, const Cut& cut) {
+    const int size = cut.pixelSize;
+    const std::map<char, Canvas> letters = glyphs(cut.ink);
+    Canvas page(PAGE_COLUMNS * CELL_WIDTH * size, PAGE_ROWS * CELL_HEIGHT * size);
+    std::string text = header(cut, page, letters.size());
+    for (const auto& [character, letter] : letters) {
+        const int cell = character - ' ';
+        const int x = (cell % PAGE_COLUMNS * CELL_WIDTH + 1) * size;
+        const int y = (cell / PAGE_COLUMNS * CELL_HEIGHT + 1) * size;
+        const int advance = character == ' ' ? SPACE_ADVANCE : letter.width() - 2 + cut.ink.letterGap;
+        page.stamp(letter.scaled(size), x, y);
+        text += fmt::format("char id={} x={} y={} width={} height={} xoffset=0 yoffset={} xadvance={} page=0 chnl=15\n",
+                            static_cast<int>(character), x, y, letter.width() * size, letter.height() * size, cut.top,
+                            advance * size);
+    }
+    gallery.add(fmt::format("Fonts/{}.png", cut.name), page);
+    gallery.addText(fmt::format("Fonts/{}.fnt", cut.name), text);
+}
+
+}  // namespace
+
+void addFonts(Gallery& gallery) {
+    for (const Cut& cut : CUTS) addFont(gallery, cut);
+}
+
+}  // namespace forge
