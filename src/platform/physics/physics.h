@@ -4,13 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/owner.h"
 
 namespace zelkor {
 
+class Group;
 class Node;
+struct PhysicsWorld;
 
 // Two bodies touch when each one's mask holds the other's category.
 struct CollisionFilter {
@@ -34,8 +38,12 @@ struct BodyParams {
 enum class ContactPhase { BEGAN, ENDED };
 
 // Belongs to a node, and never sleeps.
-class Body {
+class Body : public Owner {
 public:
+    // Made by `Node::addBody`. A shape without an area is an `Error`.
+    Body(Node& node, const BodyParams& params);
+    ~Body() override;
+
     // Contacts are delivered after the step, to both sides, as long as both still have the bodies that touched.
     std::function<void(ContactPhase phase, Node& other)> onCollision;
 
@@ -54,11 +62,29 @@ public:
     void applyForce(Vec2 force);
     void applyLinearImpulse(Vec2 impulse);
     void applyAngularImpulse(double impulse);
+
+private:
+    friend class Physics;
+    struct State;
+
+    // Before and after each step.
+    void followNode();
+    void moveNode();
+
+    std::unique_ptr<State> state_;
 };
 
 // Takes one fixed step a frame while it runs. It has no gravity and no continuous collision.
 class Physics {
 public:
+    Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+    ~Physics();
+
+    // The host calls it once a frame; it also delivers the step's contacts.
+    void step();
+
     void start();
     void pause();
     void setVelocityIterations(int iterations);
@@ -66,6 +92,17 @@ public:
     void setDebugDraw(bool on);
 
     int bodyCount() const;
+
+private:
+    friend class Body;
+
+    void deliverContacts();
+    void drawBodies();
+
+    std::shared_ptr<PhysicsWorld> world_;  // shared with the bodies, which may be the last to go
+    bool isRunning_ = false;
+    int velocityIterations_ = 8;
+    Ref<Group> debugLayer_;
 };
 
 extern Physics* g_physics;
