@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/transform.h"
 #include "platform/geometry.h"
 #include "platform/input/events.h"
 #include "platform/owner.h"
@@ -15,6 +16,8 @@ namespace zelkor {
 
 class Body;
 class Group;
+class Painter;
+class Picture;
 struct BodyParams;
 
 // Points of a node's bounds, as shares of their width and height.
@@ -23,6 +26,11 @@ inline constexpr Vec2 TOP_LEFT{0, 0}, TOP_CENTER{0.5, 0}, TOP_RIGHT{1, 0};
 inline constexpr Vec2 CENTER_LEFT{0, 0.5}, CENTER{0.5, 0.5}, CENTER_RIGHT{1, 0.5};
 inline constexpr Vec2 BOTTOM_LEFT{0, 1}, BOTTOM_CENTER{0.5, 1}, BOTTOM_RIGHT{1, 1};
 }  // namespace Anchor
+
+struct Mask {
+    const Picture* picture = nullptr;
+    Transform toNode;  // from the picture's pixels
+};
 
 class Node : public Owner {
 public:
@@ -64,7 +72,12 @@ public:
     Vec2 localToContent(Vec2 point) const;
     Vec2 contentToLocal(Vec2 point) const;
 
-    Group* parent() const;
+    // From the node's own coordinates to its parent's, and to the screen's.
+    Transform transform() const;
+    Transform contentTransform() const;
+
+    Group* parent() const { return parent_; }
+    virtual const Group* asGroup() const { return nullptr; }
     // Whether this is `ancestor` or lies somewhere below it.
     bool isWithin(const Node& ancestor) const;
     void toFront();
@@ -77,6 +90,7 @@ public:
     // Shows the node only where the mask's picture, centred on the node's origin, is bright. The mask is scaled and
     // shifted in the node's own coordinates.
     void setMask(std::string_view path, Vec2 scale = {1, 1}, Vec2 offset = {});
+    const Mask* mask() const { return mask_.get(); }
 
     using Owner::tween;
     Tween tween(TweenParams params) { return tween(*this, std::move(params)); }
@@ -92,6 +106,27 @@ public:
 
     // What a reader sees here, if the node is a text. A paragraph answers for its words.
     virtual std::optional<std::string> shownText() const { return std::nullopt; }
+
+    // Whether the node itself is drawn and touched; one of its parents may still hide it.
+    bool isShown() const { return isVisible && alpha > 0; }
+    // A leaf draws itself, in its own coordinates and within its bounds.
+    virtual void paint(Painter& /*painter*/) const {}
+    // Whether a touch at this point of its own coordinates hits a leaf, or may reach a group's children.
+    virtual bool admitsTouch(Vec2 point) const { return localBounds().contains(point); }
+    // The mouse wheel was turned over the node, away from the player if positive. Answers whether it was used.
+    virtual bool turnWheel(double /*notches*/) { return false; }
+
+protected:
+    // Ends the life of the node and of all below it, and leaves the tree as it is.
+    void retire();
+
+private:
+    friend class Group;
+
+    Group* parent_ = nullptr;
+    Vec2 anchorPoint_;  // in the node's own coordinates
+    std::unique_ptr<Mask> mask_;
+    std::unique_ptr<Body> body_;
 };
 
 class Group : public Node {
@@ -106,14 +141,21 @@ public:
     void insert(Node& child);
     void removeChildren();
 
-    int numChildren() const;
+    int numChildren() const { return static_cast<int>(children_.size()); }
     // From 0 at the back.
-    Node& child(int index) const;
+    Node& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
 
     Box localBounds() const override;
+    const Group* asGroup() const final { return this; }
+    bool admitsTouch(Vec2 /*point*/) const override { return true; }
 
 private:
+    friend class Node;
+
     Node& adopt(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> release(Node& child);
+
+    std::vector<std::unique_ptr<Node>> children_;
 };
 
 // Removes the node if it is still there.

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/shapes.h"
 
@@ -13,11 +14,27 @@ public:
     // `size` is the height of the em in content units. With a `wrapWidth`, lines break between words.
     PlainText(std::string text, double size, std::optional<double> wrapWidth = std::nullopt);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
 
     Box localBounds() const override;
     std::optional<std::string> shownText() const override { return text(); }
+
+private:
+    struct Letter {
+        const Picture* picture;
+        Box pixels;
+        Box place;
+    };
+
+    void paintShape(Painter& painter) const override;
+    void addLine(std::string_view line, Vec2 start);
+
+    std::string text_;
+    double scale_;  // units to a pixel of the font
+    std::optional<double> wrapWidth_;
+    Vec2 size_;
+    std::vector<Letter> letters_;
 };
 
 }  // namespace zelkor

@@ -24,6 +24,13 @@ public:
 
     // Fades the present scene out and `scene` in, over `fadeTime` ms each. Pausing or cancelling tweens can't stop it.
     void goTo(Scene& scene, double fadeTime);
+
+private:
+    void fade(Scene& scene, double to, double time, Callback onDone);
+    void fadeIn(Scene& scene, double time);
+
+    Ref<Scene> present_;
+    Task fading_;
 };
 
 }  // namespace zelkor

@@ -17,13 +17,40 @@ public:
     bool isLocked = false;
 
     // Unscrolled, its origin lies on the window's top edge, halfway across.
-    Group& content();
+    Group& content() { return content_; }
     // 0 at the top, negative further down the content.
     double offset() const;
     void jumpTo(double offset);
 
     // Takes over a touch that began on something inside, as a drag.
     void takeFocus(const TouchEvent& event);
+
+    Box localBounds() const override { return centeredBox(size_); }
+    bool admitsTouch(Vec2 point) const override { return localBounds().contains(point); }
+    bool turnWheel(double notches) override;
+
+private:
+    struct Drag {
+        int touchId;
+        double fingerY;
+        double offsetLastFrame;
+    };
+
+    void followTouch(const TouchEvent& event);
+    void step();
+    void glide();
+    // The nearest offset at which the content fills the window.
+    double withinLimits(double offset) const;
+    void setOffset(double offset);
+    void reportScroll() const;
+
+    Vec2 size_;
+    double bottomPadding_;
+    Node& backdrop_;  // takes the touches that nothing in the content wants
+    Group& content_;
+    std::optional<Drag> drag_;
+    double velocity_ = 0;  // units a frame
+    bool isGliding_ = false;
 };
 
 }  // namespace zelkor

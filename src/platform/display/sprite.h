@@ -39,8 +39,17 @@ public:
     void play(std::string_view name);
     void pause();
 
-    const std::string& sequence() const;
-    bool isPlaying() const;
+    const std::string& sequence() const { return sequences_[current_].name; }
+    bool isPlaying() const { return playback_.isPending(); }
+
+private:
+    void advance(double ms);
+
+    std::vector<Sequence> sequences_;
+    std::size_t current_ = 0;
+    double elapsed_ = 0;
+    bool hasEnded_ = false;
+    Task playback_;
 };
 
 }  // namespace zelkor

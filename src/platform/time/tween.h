@@ -1,9 +1,11 @@
 // Tweens move a node's properties over time: `node.tween({.time = 300, .alpha = 0})`.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/owner.h"
 #include "platform/time/easing.h"
@@ -28,13 +30,22 @@ struct TweenParams {
     Callback onComplete;
 };
 
+class TweenState;
+
 // The handle of a tween. Dropping it cancels nothing; an empty or finished one ignores every request.
 class Tween {
 public:
+    Tween() = default;
+    explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
+
+    // Neither finished nor cancelled; it may be paused.
     bool isRunning() const;
     void pause();
     void resume();
     void cancel();
+
+private:
+    std::weak_ptr<TweenState> state_;
 };
 
 class Tweens {
@@ -47,8 +58,23 @@ public:
     void pause(std::string_view tag);
     void resume(std::string_view tag);
     void cancel(std::string_view tag);
+    void cancelTarget(const Node& target);
 
     int count() const;
+
+    Tween start(Owner& owner, Node& target, TweenParams params);
+    Tween startValue(Owner& owner, double& value, double to, TweenParams params);
+    Tween startBlink(Node& target, double period, std::string tag);
+
+    // A tween's time counts from the frame that made it, so it first moves in the next one.
+    void advance(double ms);
+
+private:
+    Tween add(std::shared_ptr<TweenState> tween);
+    // Applies `request` to the tweens that exist now: to all, or to those with the tag.
+    void forEach(std::optional<std::string_view> tag, void (TweenState::*request)());
+
+    std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 
 extern Tweens* g_tweens;

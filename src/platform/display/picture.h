@@ -1,0 +1,81 @@
+// The picture files in use. A picture's size is read at once, its pixels only when something is drawn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace zelkor {
+
+// Red, green and blue are premultiplied by alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    constexpr bool operator==(const Pixel&) const = default;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  // row by row
+
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(indexOf(0, rows)) {}
+
+    Pixel& at(int x, int y) { return pixels[indexOf(x, y)]; }
+    const Pixel& at(int x, int y) const { return pixels[indexOf(x, y)]; }
+    int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
+
+private:
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+};
+
+// A missing or broken file is an `Error` that names it.
+Bitmap loadBitmap(const std::string& file);
+// A JPEG when the name ends in ".jpg", else a PNG. Answers whether it was written.
+bool saveBitmap(const Bitmap& bitmap, const std::string& file);
+
+// A rectangle of a mask's pixels that are all equally bright.
+struct MaskPatch {
+    Box box;
+    double brightness = 1;
+};
+
+class Picture {
+public:
+    // A missing file, or one that is no PNG, is an `Error` that names it.
+    explicit Picture(std::string file);
+
+    Vec2 size() const { return size_; }
+    const Bitmap& bitmap() const;
+    // All of the picture that is not black.
+    const std::vector<MaskPatch>& maskPatches() const;
+
+private:
+    std::string file_;
+    Vec2 size_;
+    mutable std::optional<Bitmap> bitmap_;
+    mutable std::optional<std::vector<MaskPatch>> maskPatches_;
+};
+
+class Pictures {
+public:
+    using ByPath = std::map<std::string, Picture, std::less<>>;
+
+    // `path` names a resource, or is absolute. The picture stays where it is for as long as this object lives.
+    const Picture& get(std::string_view path);
+    const ByPath& all() const { return pictures_; }
+
+private:
+    ByPath pictures_;
+};
+
+}  // namespace zelkor
