@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "fonts/fonts.h"
+#include "arena/arena.h"
 #include "paint/gallery.h"
 
 namespace {
@@ -20,6 +21,7 @@ int run(int argc, char** argv) {
     // The cast.
 
     // The arena.
+    forge::arena::addArena(gallery);
 
     // The interface.
     forge::addFonts(gallery);

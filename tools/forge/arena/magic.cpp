@@ -1,0 +1,147 @@
+// The hero's powers, the wizards' spells, and the beams and halos around things that appear.
+
+#include <algorithm>
+
+#include "arena/animation.h"
+#include "arena/arena.h"
+#include "paint/clay.h"
+
+namespace forge::arena {
+
+namespace {
+
+using namespace clay;
+
+// Light that is paler where it is stronger.
+Rgba radiance(const Ramp& shades, double strength) {
+    return withAlpha(blendedShade(shades, 0.35 + 0.65 * strength), std::clamp(strength, 0.0, 1.0));
+}
+
+Rgba bubbleAt(Vec point, int frame) {
+    const double radius = std::min(31.0, 16.0 + 6 * frame);
+    const double out = point.length() / radius;
+    if (out > 1) return palette::CLEAR;
+    const double skin = 0.12 + 0.6 * std::pow(out, 5) + (out > 0.94 ? 0.3 : 0);
+    const auto glint = [&](double bearing, double span) {
+        return ease(0.08, 0.04, std::abs(out - 0.75)) * ease(span, span * 0.6, std::abs(point.bearing() - bearing));
+    };
+    return radiance(palette::ICE, skin + glint(0.63, 0.08) + 0.35 * glint(0.13, 0.11));
+}
+
+// A snow star in flight, then a burst of shards whose tips reach 41 pixels.
+Canvas freezeFrame(int frame) {
+    constexpr int CELL = 128;
+    const double reach = frame == 0 ? 26 : 38 + 2 * frame;
+    Canvas result = paintField(CELL, CELL, [&](Vec point) {
+        const double out = point.length() / reach + 0.2 * (smoothNoise(point * 0.2) - 0.5);
+        return withAlpha(palette::ICE[3], ease(1.1, 0.9, out) * (0.25 + 0.3 * out * out));
+    });
+    Model model(CELL);
+    const auto ringOfShards = [&](int count, double root, double tip, double girth) {
+        for (int i = 0; i < count; ++i) {
+            const double end = tip * (frame == 0 ? 1 : 0.85 + 0.2 * scatter(i, count));
+            const double waist = std::lerp(root, end, 0.45);
+            model.place({.turns = (i + 0.5) / count});
+            model.fill({{root, 0}, {waist, -girth}, {end, 0}}, palette::ICE[4]);
+            model.fill({{root, 0}, {waist, girth}, {end, 0}}, palette::ICE[2]);
+        }
+    };
+    if (frame > 0) ringOfShards(18, 10 + 7 * frame, reach, 4.0 - 0.6 * frame);
+    ringOfShards(12, 4 + 5 * frame, reach * 0.66, 2.5);
+    if (frame < 3) ringOfShards(6, frame * 2, frame == 2 ? 15 : 26, 4.5 - frame);
+    result.stamp(model.picture().outlined(palette::ICE[1]), 0, 0);
+    return result;
+}
+
+Rgba infernoAt(Vec point, int frame) {
+    constexpr double SOURCE = 39;
+    const double rise = (SOURCE - point.y) / 84;
+    if (rise < 0) return palette::CLEAR;
+    const double across = point.x / (5 + 42 * rise);
+    const double flicker = 0.7 * streamingNoise({across * 3.5, point.y / 15}, 3, frame / 4.0) +
+                           0.3 * streamingNoise(point / Vec{3.5, 6}, 7, frame / 4.0) - 0.5;
+    return fireShade(1 - across * across - 1.05 * std::pow(rise, 2.2) +
+                     flicker * (0.35 + rise) * ease(1.03, 0.9, rise));
+}
+
+Rgba whirlwindAt(Vec point, int frame) {
+    const double radius = point.length();
+    const auto blade = [&](double edge, double girth, double lead) {
+        const double fresh = fraction(2 * point.bearing() - frame / 4.0 + lead);
+        return radius < edge && radius > edge - girth * fresh * ease(1.02, 0.9, fresh) ? 0.3 + fresh : 0;
+    };
+    return radiance(palette::ICE, std::max({blade(30, 9, 0), 0.7 * blade(20, 4, 0.45), 0.4 * blade(26, 3, 0.5)}));
+}
+
+// Starts in the middle of the picture, where the hero stands.
+Rgba pushWaveAt(Vec point) {
+    const double radius = point.length();
+    const double fan = ease(0.095, 0.045, std::abs(point.bearing() - 0.75));
+    double strength = 0.3 * ease(10, 90, radius) * ease(104, 98, radius) * smoothNoise({point.bearing() * 130, 0});
+    for (const double crest : {46.0, 74.0, 104.0}) {
+        strength += (0.4 + crest / 140) * ease(crest + 2, crest, radius) * ease(crest * 0.8, crest, radius);
+    }
+    return radiance(palette::ICE, strength * fan);
+}
+
+Rgba fireballAt(Vec point, int frame) {
+    const Vec fromCore = point - Vec{0, -6};
+    const double tail = std::max(0.0, fromCore.y) / 21;
+    const double out = Vec{fromCore.x / (9 - 4 * tail), fromCore.y / (fromCore.y < 0 ? 8 : 21)}.length();
+    return fireShade(1.15 * (1 - out) + tail * (streamingNoise(point / Vec{2.5, -6}, 3, frame / 3.0) - 0.5));
+}
+
+Rgba deathSphereAt(Vec point, int frame) {
+    const double swirl = std::sin((3 * point.bearing() + point.length() / 9 - frame / 4.0) * FULL_TURN);
+    const double out = point.length() / (13.5 + 2 * swirl);
+    return out > 1 ? palette::CLEAR : bandedShade(palette::PURPLE, 0.75 * out * out + 0.12 * swirl * out);
+}
+
+Canvas spawnBeamFrame(int frame) {
+    return paintField(32, 128, [frame](Vec point) {
+        const double foot = std::sqrt(ease(64, 57, point.y));
+        const double streaks = streamingNoise(point / Vec{2, -22}, 2, frame / 3.0);
+        const double bolt = 12 * (smoothNoise({point.y / 3, 0}, frame) - 0.5) * ease(62, 45, point.y);
+        const double beam = bell(point.x, 9 * foot + 0.1) * (0.4 + 0.5 * streaks) + 0.7 * bell(point.x - bolt, 1.6);
+        return radiance(palette::NEUTRAL, beam * foot * ease(-64, -25, point.y) * ease(16, 12, std::abs(point.x)));
+    });
+}
+
+Rgba blinkAt(Vec point) {
+    const double star = std::sqrt(std::abs(point.x) / 22) + std::sqrt(std::abs(point.y) / 24);
+    return radiance(palette::PURPLE, ease(1.15, 0.7, star) + 0.9 * ease(20, 2, point.length()));
+}
+
+Rgba warpGateAt(Vec point) {
+    const double out = point.length() / 24;
+    const double arm = 0.5 + 0.5 * std::sin((3 * point.bearing() + 1.7 * out) * FULL_TURN);
+    return withAlpha(bandedShade(palette::PURPLE, 0.15 + 0.65 * arm + 0.6 * ease(0.4, 0, out)),
+                     ease(1, 0.85, out + 0.25 * (1 - arm)));
+}
+
+Rgba sunBurstAt(Vec point) {
+    const double out = point.length() / 48;
+    const double ray = ease(-0.1, 0.6, std::cos(point.bearing() * 10 * FULL_TURN));
+    return withAlpha(blendedShade(palette::GOLD, 1.15 - 0.5 * out),
+                     std::max(ray * ease(1, 0.35, out), bell(out, 0.36)));
+}
+
+}  // namespace
+
+void addMagic(Gallery& gallery) {
+    gallery.add("Art/bubbleSprite.png", animatedField(64, 4, bubbleAt));
+    gallery.add("Art/freezeSprite.png", sheet({freezeFrame(0), freezeFrame(1), freezeFrame(2), freezeFrame(3)}, 2, 2));
+    gallery.add("Art/infernoFlame.png", animatedField(96, 4, infernoAt));
+    gallery.add("Art/whirlwindEffect.png", animatedField(64, 4, whirlwindAt));
+    gallery.add("Art/pushWave.png", paintField(128, 244, pushWaveAt));
+    gallery.add("Art/fireballSprite.png", animatedField(32, 3, fireballAt));
+    gallery.add("Art/deathSphere.png", animatedField(32, 4, deathSphereAt));
+    gallery.add("Art/spawnSprite.png", sheet({spawnBeamFrame(0), spawnBeamFrame(1), spawnBeamFrame(2)}, 3, 1));
+    gallery.add("Art/blinkEffect.png", paintField(48, 48, blinkAt));
+    gallery.add("Art/warpGate.png", paintField(48, 48, warpGateAt));
+    gallery.add("Art/sunBurst.png", paintField(96, 96, sunBurstAt));
+    gallery.add("Art/glow.png",
+                paintField(16, 16, [](Vec point) { return withAlpha(palette::WHITE, ease(7.5, 0, point.length())); }));
+}
+
+}  // namespace forge::arena
