@@ -1,0 +1,14 @@
+// Conveniences for any node: anchors by number, and holding on to a touch.
+#pragma once
+
+#include "platform/display/node.h"
+
+namespace zelkor {
+
+// As on a telephone's keypad: 1 is the top left, 5 the centre and 9 the bottom right. Any other number is an `Error`.
+void setAnchor(Node& node, int key);
+
+void grabFocus(Node& node, const TouchEvent& touch);
+void releaseFocus(const Node& node);
+
+}  // namespace zelkor
