@@ -6,6 +6,22 @@
 
 namespace zelkor {
 
+// SplitMix64: the standard library's distributions give different numbers from one implementation to the next.
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint64_t seed = 0) : state_(seed) {}
+
+    // Both bounds are included, and may come in either order.
+    int between(int low, int high);
+
+private:
+    std::uint64_t next();
+
+    std::uint64_t state_;
+};
+
+extern RandomGenerator* g_random;
+
 void seedRandom(std::uint64_t seed);
 
 // A whole number from `low` to `high`, both included. Fractional bounds are cut to whole numbers.

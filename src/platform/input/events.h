@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "platform/geometry.h"
 
@@ -33,9 +34,25 @@ struct AxisEvent {
     double value = 0;  // -1 to 1
 };
 
+struct ControllerEvent {
+    int device = 0;
+    bool isConnected = true;
+};
+
+struct WheelEvent {
+    Vec2 position;
+    double notches = 0;  // positive away from the player, which scrolls up
+};
+
 enum class Orientation { LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
 
 // EXIT comes once, last, however the application ends: by its own wish, a closed window or a signal.
 enum class SystemEvent { START, SUSPEND, RESUME, EXIT };
+
+// The window no longer hears the keyboard, so the releases of what is held will never come.
+struct FocusLost {};
+
+using InputEvent =
+    std::variant<TouchEvent, KeyEvent, AxisEvent, ControllerEvent, WheelEvent, Orientation, SystemEvent, FocusLost>;
 
 }  // namespace zelkor

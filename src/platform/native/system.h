@@ -5,27 +5,14 @@
 #include <ctime>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/native/device.h"
 #include "platform/owner.h"
 
 namespace zelkor {
 
-struct Device {
-    std::string_view name;          // as `--device` takes it
-    std::string_view platformName;  // "Android", "iPhone OS", or the desktop's name in the simulator
-    std::string_view platformVersion;
-    std::string_view architecture;
-    int pixelWidth = 0;  // held upright, so the short side
-    int pixelHeight = 0;
-    double sideInset = 0;  // of the safe area in landscape, in content units
-    double bottomInset = 0;
-    double densityDpi = 0;
-    std::string_view densityClass;
-    std::string_view targetAppStore;
-    bool isSimulator = false;
-};
+class Host;
 
 enum class SystemUi { DEFAULT, LOW_PROFILE, IMMERSIVE, IMMERSIVE_STICKY };
 
@@ -33,11 +20,13 @@ enum class TrackingStatus { NOT_DETERMINED, DENIED };
 
 class System {
 public:
+    System(const Device& device, const Host& host);
+
     // A desktop window has no bars to hide, so these are only remembered.
     bool isStatusBarHidden = false;
     SystemUi systemUi = SystemUi::DEFAULT;
 
-    const Device& device() const;
+    const Device& device() const { return device_; }
 
     // Seconds since the epoch, and a moment as the local calendar has it.
     std::int64_t calendarTime() const;
@@ -45,7 +34,7 @@ public:
     // What the application seeds the random generator with: the calendar time, unless the host was given a seed.
     std::uint64_t randomSeed() const;
 
-    TrackingStatus trackingStatus() const;
+    TrackingStatus trackingStatus() const { return trackingStatus_; }
     // Nothing here tracks anyone, so the answer is always DENIED.
     TrackingStatus requestTrackingAuthorization();
 
@@ -54,7 +43,14 @@ public:
                    std::function<void(int)> onAnswer);
 
     // Ends the application after this frame.
-    void requestExit();
+    void requestExit() { isExitRequested_ = true; }
+    bool isExitRequested() const { return isExitRequested_; }
+
+private:
+    Device device_;
+    const Host& host_;
+    TrackingStatus trackingStatus_ = TrackingStatus::NOT_DETERMINED;
+    bool isExitRequested_ = false;
 };
 
 extern System* g_system;
