@@ -16,9 +16,13 @@ public:
 
     virtual AudioOutput audioOutput() const = 0;
 
+    // The stage that is presented. It lives from the one call to the other.
+    virtual void attach(Stage&) {}
+    virtual void detach() {}
+
     // Posts what has happened since the last call.
     virtual void pollEvents(Input& input) = 0;
-    virtual void present(Stage& stage) = 0;
+    virtual void present() = 0;
 
     // In ms, from any start.
     virtual double now() const = 0;

@@ -42,7 +42,6 @@ private:
 
 }  // namespace
 
-// The stage comes last, so that its nodes can use every other service while they are destroyed.
 struct Platform::Services {
     Services(Host& host, const PlatformOptions& options)
         : audio(g_audio, host.audioOutput()),
@@ -55,18 +54,25 @@ struct Platform::Services {
     Published<Tweens> tweens{g_tweens};
     Published<Physics> physics{g_physics};
     Published<Audio> audio;
-    Published<Input> input{g_input};
     Published<Storage> storage;
     Published<System> system;
     Published<Stage> stage;
+    Published<Input> input{g_input, *g_stage};
 };
 
 Platform::Platform(Host& host, const PlatformOptions& options)
     : host_(host), services_(std::make_unique<Services>(host, options)) {
+    host_.attach(*g_stage);
     g_input->post(SystemEvent::START);
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() {
+    host_.detach();
+    // The nodes go first, while every service that they may use on their way out is still there.
+    g_stage->removeChildren();
+    g_stage->overlay().removeChildren();
+    g_stage->freeRemoved();
+}
 
 void Platform::run() {
     FramePacer pacer(host_.now());
@@ -77,15 +83,13 @@ void Platform::run() {
             host_.sleep(SUSPENDED_POLL_MS);
             pacer = FramePacer(host_.now());
         } else {
-            host_.present(*g_stage);
+            host_.present();
         }
     }
 }
 
 void Platform::wait(double ms) {
-    // Without the allowance, rounding would make some whole numbers of frames one more.
-    constexpr double ALLOWANCE = 1e-6;
-    const auto frames = std::max(1LL, std::llround(std::ceil(ms / FRAME_MS - ALLOWANCE)));
+    const auto frames = std::max(1LL, std::llround(std::ceil((ms - TIME_TOLERANCE_MS) / FRAME_MS)));
     for (long long frame = 0; frame < frames && !hasExited_; ++frame) step();
 }
 
@@ -103,13 +107,13 @@ void Platform::runFrame() {
     host_.pollEvents(*g_input);
     // While the application is suspended its time stands still, and only events reach it.
     const bool wasSuspended = g_input->isSuspended();
-    if (!wasSuspended) g_scheduler->beginFrame();
+    if (!wasSuspended) g_scheduler->beginFrame(static_cast<double>(g_scheduler->frameNumber() + 1) * FRAME_MS);
     g_input->deliver();
     if (!wasSuspended) {
         g_audio->advance(FRAME_MS);
         g_scheduler->runTimers();
-        g_tweens->advance();
-        g_stage->advanceSprites();
+        g_tweens->advance(FRAME_MS);
+        g_stage->advanceSprites(FRAME_MS);
         g_physics->step();
         g_scheduler->runListeners();
     }

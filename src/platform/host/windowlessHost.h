@@ -19,7 +19,7 @@ public:
 
     AudioOutput audioOutput() const override;
     void pollEvents(Input&) override {}
-    void present(Stage&) override {}
+    void present() override {}
     double now() const override { return now_; }
     void sleep(double ms) override { now_ += ms; }
     std::int64_t calendarTime() const override;

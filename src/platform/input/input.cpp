@@ -1,8 +1,8 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "platform/display/stage.h"
 #include "platform/native/system.h"
 
 namespace zelkor {
@@ -105,7 +105,7 @@ void Input::handle(const ControllerEvent& event) {
 }
 
 void Input::handle(const WheelEvent& event) {
-    if (!frontModal()) dispatcher_.scroll(*g_stage, event.position, event.notches);
+    if (!frontModal()) dispatcher_.dispatchWheel(event.position, event.notches);
 }
 
 void Input::handle(Orientation orientation) {
@@ -128,7 +128,7 @@ void Input::handle(FocusLost) {
 }
 
 void Input::sendTouch(const TouchEvent& event) {
-    if (!dispatcher_.dispatch(*g_stage, event)) touches.emit(event);
+    if (!dispatcher_.dispatch(event)) touches.emit(event);
 }
 
 bool Input::sendKey(const KeyEvent& event) const {

@@ -25,6 +25,8 @@ public:
     // Answers whether the key was handled. An unhandled "back" ends the application, as it does on a phone.
     std::function<bool(const KeyEvent&)> onKey;
 
+    explicit Input(Stage& stage) : dispatcher_(stage) {}
+
     // Until then a second finger is ignored.
     void enableMultitouch() { isMultitouch_ = true; }
     // Sends the rest of a touch to `node` alone, until the touch is over, the focus released or the node removed.
