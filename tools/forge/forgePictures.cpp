@@ -3,8 +3,9 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
-#include "fonts/fonts.h"
 #include "arena/arena.h"
+#include "fonts/fonts.h"
+#include "interface/interface.h"
 #include "paint/gallery.h"
 
 namespace {
@@ -25,6 +26,11 @@ int run(int argc, char** argv) {
 
     // The interface.
     forge::addFonts(gallery);
+    forge::ui::addButtonSheet(gallery);
+    forge::ui::addMenuButtons(gallery);
+    forge::ui::addPanels(gallery);
+    forge::ui::addHud(gallery);
+    forge::ui::addApplicationIcon(gallery);
 
     if (!check) {
         fmt::print("{} files written\n", gallery.write(folder));

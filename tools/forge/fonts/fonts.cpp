@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "fonts/typeface.h"
 
 namespace forge {
@@ -96,6 +98,10 @@ std::map<char, Canvas> glyphs(Ink ink) {
     return result;
 }
 
+int advance(const Canvas& letter, Ink ink) {
+    return letter.width() == 0 ? SPACE_ADVANCE : letter.width() - 2 + ink.letterGap;
+}
+
 std::string header(const Cut& cut, const Canvas& page, std::size_t glyphCount) {
     return fmt::format(
         "info face=\"Zelkor\" size={} bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=0 aa=1 "
@@ -115,11 +121,10 @@ void addFont(Gallery& gallery, const Cut& cut) {
         const int cell = character - ' ';
         const int x = (cell % PAGE_COLUMNS * CELL_WIDTH + 1) * size;
         const int y = (cell / PAGE_COLUMNS * CELL_HEIGHT + 1) * size;
-        const int advance = character == ' ' ? SPACE_ADVANCE : letter.width() - 2 + cut.ink.letterGap;
         page.stamp(letter.scaled(size), x, y);
         text += fmt::format("char id={} x={} y={} width={} height={} xoffset=0 yoffset={} xadvance={} page=0 chnl=15\n",
                             static_cast<int>(character), x, y, letter.width() * size, letter.height() * size, cut.top,
-                            advance * size);
+                            advance(letter, cut.ink) * size);
     }
     gallery.add(fmt::format("Fonts/{}.png", cut.name), page);
     gallery.addText(fmt::format("Fonts/{}.fnt", cut.name), text);
@@ -129,6 +134,22 @@ void addFont(Gallery& gallery, const Cut& cut) {
 
 void addFonts(Gallery& gallery) {
     for (const Cut& cut : CUTS) addFont(gallery, cut);
+}
+
+Canvas lettering(std::string_view text, Rgba upper, Rgba lower) {
+    const Ink ink{upper, lower};
+    const std::map<char, Canvas> letters = glyphs(ink);
+    Canvas line;
+    int pen = 0;
+    for (const char character : text) {
+        const Canvas& letter = letters.at(character);
+        Canvas longer(pen + letter.width(), std::max(line.height(), letter.height()));
+        longer.stamp(line, 0, 0);
+        longer.stamp(letter, pen, 0);
+        line = longer;
+        pen += advance(letter, ink);
+    }
+    return line;
 }
 
 }  // namespace forge

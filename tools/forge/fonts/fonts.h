@@ -7,4 +7,7 @@ namespace forge {
 
 void addFonts(Gallery& gallery);
 
+// A line of outlined text for painting into a picture, one pixel to a font pixel.
+Canvas lettering(std::string_view text, Rgba upper, Rgba lower);
+
 }  // namespace forge

@@ -1,0 +1,131 @@
+// The framed backgrounds of the dialogs and menus, and the banner.
+
+#include <cmath>
+
+#include "interface/emblems.h"
+#include "interface/interface.h"
+
+namespace forge::ui {
+namespace {
+
+using namespace palette;
+
+constexpr int DIALOG_WIDTH = 320;
+constexpr int TITLE_HEIGHT = 33;
+
+struct Livery {
+    Ramp frame;
+    Ramp gem;
+    Rgba cloth;
+};
+
+// The game tints this one pale blue. Its cloth is dark enough for white text.
+constexpr Livery TINTED{NEUTRAL, ICE, rgb(0x565678)};
+constexpr Livery CLASS{GOLD, TEAL, rgb(0x2d4e5d)};
+constexpr Livery SACRIFICE{GOLD, RED, rgb(0x571a24)};
+
+// A quilt of faint lozenges that darkens in steps towards the foot.
+Rgba quilt(Rgba cloth, Point point, int height) {
+    constexpr double LOZENGE = 16;
+    const double fromKnot = std::abs(std::remainder(point.x, LOZENGE)) + std::abs(std::remainder(point.y, LOZENGE));
+    const bool raised = fromKnot < LOZENGE / 2 - 0.5;
+    const double depth = std::floor((point.y / height + 0.5) * 6 + (raised ? 0 : 0.8));
+    return mix(cloth, OUTLINE, depth * 0.06);
+}
+
+// Drawn for the top left corner of a frame, whose tip is at the origin.
+void cornerPiece(const Easel& easel, const Livery& livery) {
+    easel.solid(polygon("1,4 4,1 25,1 29,5 22,9 ~13,8 15,15 ~8,13 9,22 5,29 1,25"), livery.frame);
+    easel.moved(8, 8).solid(plate(8, 8, 3), livery.gem);
+}
+
+Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITLE_HEIGHT) {
+    Canvas picture(width, height);
+    const Easel easel(picture);
+    const Shape field = plate(width - 14, height - 14);
+    easel.shaded(field, [&](Point point) { return quilt(livery.cloth, point, height); });
+    easel.flat(field - plate(width - 20, height - 20), withAlpha(OUTLINE, 0.35));
+    if (titleHeight > 0) {
+        picture.fillRect(7, 7, width - 14, titleHeight - 7, mix(livery.cloth, OUTLINE, 0.62));
+        picture.fillRect(7, titleHeight, width - 14, 1, withAlpha(livery.frame[2], 0.55));
+    }
+    easel.solid(plate(width - 4, height - 4, 3) - field, livery.frame);
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool upright = corner % 2 == 0;
+        const Easel facing = easel.turned(90 * corner);
+        cornerPiece(facing.moved(-(upright ? width : height) / 2.0, -(upright ? height : width) / 2.0), livery);
+    }
+    return picture;
+}
+
+// The class's figure stands in the pool of light.
+Canvas classPanel() {
+    Canvas picture = panel(DIALOG_WIDTH, 196, CLASS);
+    const Easel niche = Easel(picture).moved(0, 68 - picture.height() / 2);
+    for (const int radius : {31, 26, 20}) niche.flat(disc(radius), withAlpha(TEAL[3], 0.14));
+    niche.solid(symmetric(polygon("40,0 46,-5 52,-1.5 110,0 52,1.5 46,5")), GOLD);
+    return picture;
+}
+
+// Repeats without a seam from left to right.
+Canvas boostStrip() {
+    Canvas strip(240, 80);
+    const Easel easel(strip);
+    easel.shaded(plate(strip.width(), strip.height()),
+                 [&](Point point) { return quilt(mix(TINTED.cloth, OUTLINE, 0.4), point, strip.height()); });
+    int y = 0;
+    for (const Rgba color : {OUTLINE, NEUTRAL[4], NEUTRAL[3], NEUTRAL[1], OUTLINE}) {
+        strip.fillRect(0, y++, strip.width(), 1, color);
+    }
+    return strip;
+}
+
+// The game writes above the picture's middle, so the cloth hangs high and its tails low.
+Canvas banner() {
+    Canvas picture(368, 40);
+    const Easel easel = Easel(picture).moved(0, -4);
+    easel.solid(symmetric(polygon("156,-4 183,-4 176,9 183,22 156,22")), {RED[0], RED[0], RED[1], RED[1], RED[2]});
+    easel.solid(symmetric(polygon("156,14 170,14 156,22")), {RED[0], RED[0], RED[0], RED[0], RED[0]});
+    easel.solid(plate(340, 30), GOLD);
+    easel.flat(plate(336, 26), OUTLINE);
+    easel.shaded(plate(334, 24), [](Point point) { return quilt(IRON[1], point, 24); });
+    return picture;
+}
+
+Canvas buttonDisc() {
+    Canvas picture(68, 68);
+    Easel(picture).solid(disc(33), NEUTRAL);
+    return picture.scaled(2);
+}
+
+// Black along the screen's edge, rounding off the corners of what stays visible.
+Canvas bezel() {
+    constexpr int STRIP = 32;
+    constexpr int RADIUS = 24;
+    Canvas picture(79, 320);
+    const Easel easel = Easel(picture).moved(STRIP + RADIUS - picture.width() / 2.0, 0);
+    const double reach = picture.height() / 2.0 - RADIUS;
+    const Shape opening = plate(2 * RADIUS, 2 * reach) | disc(RADIUS, {0, -reach}) | disc(RADIUS, {0, reach});
+    easel.flat(Shape{[](Point point) { return point.x < 0; }} - opening, rgb(0x000000));
+    return picture;
+}
+
+}  // namespace
+
+void addPanels(Gallery& gallery) {
+    gallery.add("UI/dialogBG.png", panel(DIALOG_WIDTH, 144, TINTED));
+    gallery.add("UI/dialogBGLarge.png", panel(DIALOG_WIDTH, 208, TINTED));
+    gallery.add("UI/classDialogBG.png", classPanel());
+    gallery.add("UI/sacrificeDialogBG.png", panel(DIALOG_WIDTH, 228, SACRIFICE));
+    gallery.add("UI/circleBG.png", buttonDisc());
+
+    gallery.add("UI/pauseMenuBG.png", panel(270, 284, TINTED));
+    gallery.add("UI/pauseMenuBGSide.png", panel(80, 216, TINTED, 0));
+    gallery.add("UI/pauseMenuBGMask.png", Canvas(250, 240, WHITE));
+
+    gallery.add("UI/boostsBG.png", boostStrip());
+    gallery.add("UI/flashTextBG.png", banner());
+    gallery.add("UI/iphoneXbezel.png", bezel());
+}
+
+}  // namespace forge::ui
