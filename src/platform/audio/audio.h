@@ -98,6 +98,7 @@ private:
     ClipHandle load(std::string_view path, bool isStream);
     Slot& slot(int channel);
     std::optional<int> freeChannel() const;
+    void setPaused(int channel, bool paused);
     void advanceChannel(int channel, double ms);
     void applyGain(int channel);
     void finish(int channel);

@@ -64,9 +64,12 @@ public:
     void applyAngularImpulse(double impulse);
 
 private:
+    friend class Node;
     friend class Physics;
     struct State;
 
+    // Takes the body out of the simulation for good.
+    void retire();
     // Before and after each step.
     void followNode();
     void moveNode();
@@ -80,7 +83,6 @@ public:
     Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
-    ~Physics();
 
     // The host calls it once a frame; it also delivers the step's contacts.
     void step();
