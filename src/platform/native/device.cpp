@@ -30,13 +30,17 @@ std::span<const Device> devices() {
     return DEVICES;
 }
 
+std::string deviceNames() {
+    std::vector<std::string_view> names;
+    for (const Device& device : DEVICES) names.push_back(device.name);
+    return fmt::to_string(fmt::join(names, ", "));
+}
+
 const Device& deviceNamed(std::string_view name) {
-    std::vector<std::string_view> known;
     for (const Device& device : DEVICES) {
         if (device.name == name) return device;
-        known.push_back(device.name);
     }
-    throw Error(fmt::format("unknown device \"{}\"; choose one of {}", name, fmt::join(known, ", ")));
+    throw Error(fmt::format("unknown device \"{}\"; choose one of {}", name, deviceNames()));
 }
 
 Screen screenOf(const Device& device, Vec2 contentSize) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -28,6 +29,8 @@ struct Device {
 inline constexpr std::string_view DEFAULT_DEVICE = "android";
 
 std::span<const Device> devices();
+// As a list for people to read.
+std::string deviceNames();
 // An unknown name is an `Error` that lists the known ones.
 const Device& deviceNamed(std::string_view name);
 

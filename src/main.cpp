@@ -1,0 +1,57 @@
+// The program that a player starts: reads the flags, opens the window and runs the application in it.
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "application.h"
+#include "config.h"
+#include "platform/host/platform.h"
+#include "platform/host/windowHost.h"
+#include "settings.h"
+
+namespace zelkor {
+namespace {
+
+std::string defaultDataFolder() {
+    if (const std::string data = environmentSetting("XDG_DATA_HOME"); data.starts_with('/')) return data + "/zelkor";
+    if (const std::string home = environmentSetting("HOME"); !home.empty()) return home + "/.local/share/zelkor";
+    throw Error("there is no home folder to save in; name a folder with --data-dir");
+}
+
+int run(int argc, char** argv) {
+    std::string device(DEFAULT_DEVICE);
+    std::string dataFolder;
+    WindowOptions window{.title = std::string(config::NAME)};
+
+    CLI::App flags{"A hero, a sword and a pillar in the clouds.", "zelkor"};
+    flags.add_option("--device", device, "The device to stand in for: " + deviceNames())->capture_default_str();
+    flags.add_option("--data-dir", dataFolder, "Where to save (default: $XDG_DATA_HOME/zelkor)");
+    flags.add_flag("--fullscreen", window.isFullscreen, "Fill the screen");
+    flags.set_version_flag("--version", fmt::format("{} {}", config::NAME, config::VERSION));
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return flags.exit(helpOrVersion);
+    }
+
+    const PlatformOptions options{.device = deviceNamed(device),
+                                  .dataFolder = dataFolder.empty() ? defaultDataFolder() : dataFolder,
+                                  .contentSize = config::CONTENT_SIZE};
+    WindowHost host(window);
+    Platform platform(host, options);
+    Application application;
+    platform.run();
+    return 0;
+}
+
+}  // namespace
+}  // namespace zelkor
+
+int main(int argc, char** argv) {
+    try {
+        return zelkor::run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zelkor: {}\n", error.what());
+        return 1;
+    }
+}

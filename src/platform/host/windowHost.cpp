@@ -1,0 +1,126 @@
+#include "platform/host/windowHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/display/renderer.h"
+#include "platform/display/stage.h"
+#include "platform/host/desktopInput.h"
+#include "platform/resources.h"
+
+namespace zelkor {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+constexpr int TITLE_BAR_HEIGHT = 40;
+
+// With no display, SDL falls back on a driver that shows nothing. That is of use only to someone who asked for it.
+bool isBlindByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// A whole number keeps every pixel of the art the same size.
+int pixelsPerUnit(const Box& screen) {
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const double fit = std::min(desktop.w / screen.width(), (desktop.h - TITLE_BAR_HEIGHT) / screen.height());
+    return std::max(1, static_cast<int>(fit));
+}
+
+WindowHandle openWindow(const WindowOptions& options, const Box& screen) {
+    const int scale = pixelsPerUnit(screen);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         static_cast<int>(std::ceil(screen.width() * scale)),
+                                         static_cast<int>(std::ceil(screen.height() * scale)), flags),
+                        SDL_DestroyWindow);
+    if (!window) throw Error(fmt::format("can't open a window: {}", SDL_GetError()));
+    if (SDL_Surface* icon = IMG_Load(resourcePath("icon.png").c_str())) {
+        SDL_SetWindowIcon(window.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+    return window;
+}
+
+}  // namespace
+
+class WindowHost::Window {
+public:
+    Window(const WindowOptions& options, Stage& stage)
+        : handle(openWindow(options, stage.screen().bounds)), renderer(stage, *handle), input(*handle, renderer) {}
+
+    WindowHandle handle;
+    Renderer renderer;
+    DesktopInput input;
+};
+
+WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
+    // A finger would otherwise count twice, as itself and as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw Error(fmt::format("can't use the display: {}", SDL_GetError()));
+    if (isBlindByAccident()) {
+        SDL_QuitSubSystem(SUBSYSTEMS);
+        throw Error("there is no display to open a window on");
+    }
+    // Or an input method might take held letter keys for typing.
+    SDL_StopTextInput();
+}
+
+WindowHost::~WindowHost() {
+    window_.reset();
+    SDL_QuitSubSystem(SUBSYSTEMS);
+}
+
+AudioOutput WindowHost::audioOutput() const {
+    return AudioOutput::DEVICE;
+}
+
+void WindowHost::attach(Stage& stage) {
+    window_ = std::make_unique<Window>(options_, stage);
+}
+
+void WindowHost::detach() {
+    window_.reset();
+}
+
+void WindowHost::pollEvents(Input& input) {
+    window_->input.poll(input);
+}
+
+void WindowHost::present() {
+    window_->renderer.draw();
+}
+
+double WindowHost::now() const {
+    return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void WindowHost::sleep(double ms) {
+    std::this_thread::sleep_for(Milliseconds(ms));
+}
+
+std::int64_t WindowHost::calendarTime() const {
+    return std::time(nullptr);
+}
+
+std::tm WindowHost::localTime(std::int64_t seconds) const {
+    const std::time_t time = seconds;
+    std::tm moment{};
+    localtime_r(&time, &moment);
+    return moment;
+}
+
+}  // namespace zelkor
