@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "arena/arena.h"
+#include "beasts/beasts.h"
 #include "fonts/fonts.h"
 #include "interface/interface.h"
 #include "paint/gallery.h"
@@ -20,6 +21,7 @@ int run(int argc, char** argv) {
 
     forge::Gallery gallery;
     // The cast.
+    forge::beasts::addBeasts(gallery);
 
     // The arena.
     forge::arena::addArena(gallery);
