@@ -29,6 +29,7 @@ int run(int argc, char** argv) {
     // The interface.
     forge::addFonts(gallery);
     forge::ui::addButtonSheet(gallery);
+    forge::ui::addAbilityScenes(gallery);
     forge::ui::addMenuButtons(gallery);
     forge::ui::addPanels(gallery);
     forge::ui::addHud(gallery);

@@ -9,11 +9,15 @@ namespace {
 
 using namespace palette;
 
+// How far below the centre the blade enters the stone.
+constexpr int BURIED_FROM = 10;
+
 void pillar(const Easel& easel) {
-    easel.solid(polygon("-14,14 14,14 13,25 -13,25"), STONE);
-    easel.flat(symmetric(stroke("3,18 3,24", 1) | stroke("9,18 9,24", 1)), STONE[0]);
-    easel.solid(symmetric(polygon("0,7 ~17,7 19,11 19,14 ~16,19 0,19")), STONE);
-    easel.flat(symmetric(polygon("0,7 ~17,7 19,11 ~16,15 0,15")), STONE[4]);
+    easel.solid(polygon("-15,10 15,10 14,24 -14,24"), STONE);
+    easel.flat(symmetric(stroke("3,16 3,24", 1) | stroke("9,16 9,24", 1)), STONE[0]);
+    easel.solid(oval(18, 5.5, {0, 12}) | oval(18, 5.5, {0, 9}), STONE);
+    easel.flat(oval(18, 5.5, {0, 9}), STONE[4]);
+    easel.flat(oval(12, 3.5, {0, 9}) - oval(10, 2.5, {0, 9}), STONE[3]);
 }
 
 void clouds(const Easel& easel) {
@@ -29,10 +33,12 @@ void addApplicationIcon(Gallery& gallery) {
     const Easel easel(icon);
     pillar(easel);
     clouds(easel);
-    sword(easel.moved(0, -6).turned(180).scaled(0.92));
-    easel.flat(polygon("-6,13 6,13 6,15 -6,15"), STONE[4]);
+    Canvas blade(BUTTON_SIZE, BUTTON_SIZE / 2 + BURIED_FROM);
+    sword(Easel(blade).moved(0, 9).turned(180).scaled(0.84));
+    icon.stamp(blade, 0, 0);
+    easel.flat(stroke("-5,10.5 5,10.5", 1), STONE[0]);
     sparkle(easel.moved(13, -5).scaled(0.3));
-    sparkle(easel.moved(-14, 1).scaled(0.22));
+    sparkle(easel.moved(-14, -3).scaled(0.22));
     gallery.add("icon.png", icon.scaled(4));
 }
 

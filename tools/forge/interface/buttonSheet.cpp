@@ -146,12 +146,6 @@ std::vector<Canvas> frames() {
     };
 }
 
-Canvas abilityPictures(const std::vector<Canvas>& buttons) {
-    std::vector<Canvas> pictures;
-    for (const int frame : {17, 18, 22, 19, 20, 21}) pictures.push_back(buttons[frame - 1]);
-    return sheet(pictures, 3, 2);
-}
-
 // Its frames show the stat at its maximum, on sale and locked.
 Canvas statSheet(Emblem emblem, int size) {
     std::vector<Canvas> states{tile(size, GOLD, GOLD), tile(size, STEEL, BLUE), tile(size, STEEL, IRON)};
@@ -181,7 +175,7 @@ Canvas cooldownShade() {
 Canvas boughtMark() {
     Canvas mark(60, 52);
     tick(Easel(mark).scaled(1.45), GREEN);
-    return mark.outlined(WHITE).outlined();
+    return mark.outlined();
 }
 
 }  // namespace
@@ -191,7 +185,6 @@ void addButtonSheet(Gallery& gallery) {
     // Doubled pixels stay crisp under the smooth filtering that the game draws this sheet with.
     gallery.add("UI/buttonSheet.png", sheet(buttons, 8, 5).scaled(2));
     gallery.add("UI/buttonCheckmark.png", buttons.front());
-    gallery.add("UI/abilityPics.png", abilityPictures(buttons));
 
     gallery.add("UI/buttonHeart.png", statSheet(heart, BUTTON_SIZE));
     gallery.add("UI/buttonShield.png", statSheet(shield, BUTTON_SIZE));

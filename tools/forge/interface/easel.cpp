@@ -11,12 +11,12 @@ namespace {
 // About 1 on an edge that faces the light, -1 on one that faces away, and 0 well inside the shape.
 double edgeLight(const Canvas& stencil, int x, int y) {
     constexpr int REACH = 2;
-    constexpr Point TO_LIGHT{-0.55, -0.85};
     constexpr double FULL_LIGHT = 3.3;
     double light = 0;
     for (int dy = -REACH; dy <= REACH; ++dy) {
         for (int dx = -REACH; dx <= REACH; ++dx) {
-            if (stencil.at(x + dx, y + dy).a == 0) light += (dx * TO_LIGHT.x + dy * TO_LIGHT.y) / (dx * dx + dy * dy);
+            if (stencil.at(x + dx, y + dy).a == 0)
+                light += (dx * TOWARDS_LIGHT.x + dy * TOWARDS_LIGHT.y) / (dx * dx + dy * dy);
         }
     }
     return light / FULL_LIGHT;
@@ -49,15 +49,14 @@ Canvas lit(const Canvas& stencil, const Ramp& shades) {
 Easel::Easel(Canvas& canvas) : canvas_(&canvas), origin_{canvas.width() / 2.0, canvas.height() / 2.0} {}
 
 Easel Easel::moved(double x, double y) const {
-    const Point offset = ui::turned({x * scale_, y * scale_}, degrees_);
     Easel result = *this;
-    result.origin_ = {origin_.x + offset.x, origin_.y + offset.y};
+    result.origin_ = origin_ + (Vec{x, y} * scale_).turned(turns_);
     return result;
 }
 
 Easel Easel::turned(double degrees) const {
     Easel result = *this;
-    result.degrees_ += degrees;
+    result.turns_ += degrees / 360;
     return result;
 }
 
@@ -68,13 +67,13 @@ Easel Easel::scaled(double factor) const {
 }
 
 void Easel::flat(const Shape& shape, Rgba color) const {
-    shaded(shape, [color](Point) { return color; });
+    shaded(shape, [color](Vec) { return color; });
 }
 
-void Easel::shaded(const Shape& shape, const std::function<Rgba(Point)>& colorAt) const {
+void Easel::shaded(const Shape& shape, const std::function<Rgba(Vec)>& colorAt) const {
     for (int y = 0; y < canvas_->height(); ++y) {
         for (int x = 0; x < canvas_->width(); ++x) {
-            const Point point = local(x, y);
+            const Vec point = local(x, y);
             if (shape.contains(point)) canvas_->blend(x, y, colorAt(point));
         }
     }
@@ -94,10 +93,10 @@ void Easel::write(std::string_view text, const Ramp& shades) const {
                    static_cast<int>(origin_.y) - line.height() / 2);
 }
 
-Point Easel::local(int x, int y) const {
+Vec Easel::local(int x, int y) const {
     // Keeps pixel centres off the edges of shapes, where rounding would differ from one machine to the next.
-    constexpr Point SAMPLE{0.50137, 0.50071};
-    return ui::turned({(x + SAMPLE.x - origin_.x) / scale_, (y + SAMPLE.y - origin_.y) / scale_}, -degrees_);
+    constexpr Vec SAMPLE{0.50137, 0.50071};
+    return ((Vec{x + SAMPLE.x, y + SAMPLE.y} - origin_) * (1 / scale_)).turned(-turns_);
 }
 
 Canvas Easel::stencil(const Shape& shape) const {

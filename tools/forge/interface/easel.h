@@ -17,7 +17,7 @@ public:
     Easel scaled(double factor) const;
 
     void flat(const Shape& shape, Rgba color) const;
-    void shaded(const Shape& shape, const std::function<Rgba(Point)>& colorAt) const;
+    void shaded(const Shape& shape, const std::function<Rgba(Vec)>& colorAt) const;
     void bevelled(const Shape& shape, const Ramp& shades) const;
     // Bevelled, inside an outline.
     void solid(const Shape& shape, const Ramp& shades) const;
@@ -25,12 +25,12 @@ public:
     void write(std::string_view text, const Ramp& shades) const;
 
 private:
-    Point local(int x, int y) const;
+    Vec local(int x, int y) const;
     Canvas stencil(const Shape& shape) const;
 
     Canvas* canvas_;
-    Point origin_;
-    double degrees_ = 0;
+    Vec origin_;
+    double turns_ = 0;
     double scale_ = 1;
 };
 

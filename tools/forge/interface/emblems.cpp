@@ -5,7 +5,7 @@ namespace forge::ui {
 using namespace palette;
 
 void sword(const Easel& easel, const Ramp& blade) {
-    const Shape edge = symmetric(polygon("0,-27 5,-19 4,9 0,9"));
+    const Shape edge = symmetric(polygon("0,-29 ~4,-22 4.8,-15 4,9 0,9"));
     easel.solid(edge, blade);
     easel.flat(edge, blade[4]);
     easel.flat(edge & polygon("0,-30 9,-30 9,9 0,9"), blade[2]);
@@ -70,6 +70,12 @@ void skull(const Easel& easel) {
     easel.flat(
         symmetric(polygon("3,-2 14,-6 ~16,6 8,5 ~3,4 3,-2") | polygon("0,5 3,11 0,11") | stroke("4,15 4,19", 2.2)),
         OUTLINE);
+}
+
+void helmet(const Easel& easel) {
+    easel.solid(polygon("-2,-12 ~-3,-24 8,-22 ~16,-20 17,-10 ~10,-17 4,-11"), RED);
+    easel.solid(symmetric(polygon("0,-15 ~14,-15 14,0 14,13 5,18 0,16")), STEEL);
+    easel.flat(symmetric(polygon("0,0 11,-3 11,2 2.5,4 2.5,16 0,16")), OUTLINE);
 }
 
 void brazier(const Easel& easel, const Ramp& metal, bool burning) {

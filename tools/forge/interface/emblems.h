@@ -23,6 +23,7 @@ void flame(const Easel& easel);
 void orb(const Easel& easel);
 void sparkle(const Easel& easel);
 void skull(const Easel& easel);
+void helmet(const Easel& easel);
 void brazier(const Easel& easel, const Ramp& metal, bool burning);
 void padlock(const Easel& easel, bool open);
 void trophy(const Easel& easel);

@@ -50,9 +50,9 @@ Canvas tile(int size, const Ramp& rim, const Ramp& enamel) {
     mount(easel, tileShape(size), rim);
     easel.bevelled(tileShape(size) - field, rim);
     easel.solid(field, enamel);
-    easel.shaded(field, [&](Point point) {
+    easel.shaded(field, [&](Vec point) {
         const bool onRay = std::cos(std::atan2(point.y, point.x) * RAYS) > 0;
-        const double glow = std::round(5 - std::hypot(point.x, point.y) * 10 / size + (onRay ? 0.9 : 0)) / 3;
+        const double glow = std::round(5 - point.length() * 10 / size + (onRay ? 0.9 : 0)) / 3;
         return glow < 1 ? mix(enamel[0], enamel[1], std::max(glow, 0.0)) : mix(enamel[1], enamel[2], glow - 1);
     });
     return face;

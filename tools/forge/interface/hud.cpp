@@ -88,13 +88,16 @@ Canvas emptyPoint(std::string_view drawing) {
         .outlined();
 }
 
-// One sword for each point of damage.
+// One star for each point of damage.
 Canvas attackButton(const Grade& grade, int damage) {
     Canvas face = medallion(80, grade.rim, grade.enamel);
     const Easel easel(face);
-    if (damage > 1) sword(easel.turned(-45).scaled(1.1), grade.blade);
-    sword(easel.turned(45).scaled(1.1), grade.blade);
-    if (damage > 2) sword(easel.scaled(1.1), grade.blade);
+    easel.flat(disc(28) - disc(29, {5, 6}), withAlpha(grade.blade[4], 0.55));
+    sword(easel.turned(45).moved(0, 1).scaled(1.16), grade.blade);
+    for (int i = 0; i < damage; ++i) {
+        const double bearing = 135 + 14 * (damage - 1) - 28 * i;
+        easel.turned(bearing).moved(0, -22).turned(-bearing).solid(rosette(polygon("0,-6 3,-1 0,1 -3,-1"), 5), IVORY);
+    }
     return face.scaled(2);
 }
 
@@ -121,7 +124,7 @@ Canvas pauseButton() {
     const Easel easel(face);
     easel.solid(plate(30, 30, 4), NEUTRAL);
     easel.flat(plate(24, 24, 3), OUTLINE);
-    easel.flat(plate(22, 22, 3), IRON[3]);
+    easel.flat(plate(22, 22, 3), IRON[2]);
     easel.solid(symmetric(polygon("2,-7 6,-7 6,7 2,7")), IVORY);
     return face.scaled(2);
 }

@@ -6,6 +6,7 @@
 namespace forge::ui {
 
 void addButtonSheet(Gallery& gallery);
+void addAbilityScenes(Gallery& gallery);
 void addMenuButtons(Gallery& gallery);
 void addPanels(Gallery& gallery);
 void addHud(Gallery& gallery);

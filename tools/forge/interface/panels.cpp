@@ -12,6 +12,8 @@ using namespace palette;
 
 constexpr int DIALOG_WIDTH = 320;
 constexpr int TITLE_HEIGHT = 33;
+// The class and sacrifice dialogs set their titles lower.
+constexpr int LOW_TITLE_HEIGHT = 37;
 
 struct Livery {
     Ramp frame;
@@ -25,7 +27,7 @@ constexpr Livery CLASS{GOLD, TEAL, rgb(0x2d4e5d)};
 constexpr Livery SACRIFICE{GOLD, RED, rgb(0x571a24)};
 
 // A quilt of faint lozenges that darkens in steps towards the foot.
-Rgba quilt(Rgba cloth, Point point, int height) {
+Rgba quilt(Rgba cloth, Vec point, int height) {
     constexpr double LOZENGE = 16;
     const double fromKnot = std::abs(std::remainder(point.x, LOZENGE)) + std::abs(std::remainder(point.y, LOZENGE));
     const bool raised = fromKnot < LOZENGE / 2 - 0.5;
@@ -43,7 +45,7 @@ Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITL
     Canvas picture(width, height);
     const Easel easel(picture);
     const Shape field = plate(width - 14, height - 14);
-    easel.shaded(field, [&](Point point) { return quilt(livery.cloth, point, height); });
+    easel.shaded(field, [&](Vec point) { return quilt(livery.cloth, point, height); });
     easel.flat(field - plate(width - 20, height - 20), withAlpha(OUTLINE, 0.35));
     if (titleHeight > 0) {
         picture.fillRect(7, 7, width - 14, titleHeight - 7, mix(livery.cloth, OUTLINE, 0.62));
@@ -60,10 +62,21 @@ Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITL
 
 // The class's figure stands in the pool of light.
 Canvas classPanel() {
-    Canvas picture = panel(DIALOG_WIDTH, 196, CLASS);
-    const Easel niche = Easel(picture).moved(0, 68 - picture.height() / 2);
-    for (const int radius : {31, 26, 20}) niche.flat(disc(radius), withAlpha(TEAL[3], 0.14));
+    Canvas picture = panel(DIALOG_WIDTH, 196, CLASS, LOW_TITLE_HEIGHT);
+    const Easel niche = Easel(picture).moved(0, 70 - picture.height() / 2);
+    for (const int radius : {29, 25, 20}) niche.flat(disc(radius), withAlpha(TEAL[3], 0.14));
     niche.solid(symmetric(polygon("40,0 46,-5 52,-1.5 110,0 52,1.5 46,5")), GOLD);
+    return picture;
+}
+
+// The wings on its title band are faint, as the settings write the high score over them.
+Canvas pausePanel() {
+    Canvas picture = panel(270, 284, TINTED);
+    const Shape wing = polygon("10,-2 ~18,-10 62,-8 56,-4 40,-3 52,-2 46,2 32,2 40,4 34,7 ~16,8 10,3");
+    const Shape rule = polygon("62,0 66,-3 70,-1 104,0 70,1 66,3");
+    Easel(picture)
+        .moved(0, 20 - picture.height() / 2)
+        .flat(symmetric(wing | rule) | plate(16, 16, 8), mix(TINTED.cloth, OUTLINE, 0.15));
     return picture;
 }
 
@@ -72,7 +85,7 @@ Canvas boostStrip() {
     Canvas strip(240, 80);
     const Easel easel(strip);
     easel.shaded(plate(strip.width(), strip.height()),
-                 [&](Point point) { return quilt(mix(TINTED.cloth, OUTLINE, 0.4), point, strip.height()); });
+                 [&](Vec point) { return quilt(mix(TINTED.cloth, OUTLINE, 0.4), point, strip.height()); });
     int y = 0;
     for (const Rgba color : {OUTLINE, NEUTRAL[4], NEUTRAL[3], NEUTRAL[1], OUTLINE}) {
         strip.fillRect(0, y++, strip.width(), 1, color);
@@ -88,7 +101,7 @@ Canvas banner() {
     easel.solid(symmetric(polygon("156,14 170,14 156,22")), {RED[0], RED[0], RED[0], RED[0], RED[0]});
     easel.solid(plate(340, 30), GOLD);
     easel.flat(plate(336, 26), OUTLINE);
-    easel.shaded(plate(334, 24), [](Point point) { return quilt(IRON[1], point, 24); });
+    easel.shaded(plate(334, 24), [](Vec point) { return quilt(IRON[1], point, 24); });
     return picture;
 }
 
@@ -106,7 +119,7 @@ Canvas bezel() {
     const Easel easel = Easel(picture).moved(STRIP + RADIUS - picture.width() / 2.0, 0);
     const double reach = picture.height() / 2.0 - RADIUS;
     const Shape opening = plate(2 * RADIUS, 2 * reach) | disc(RADIUS, {0, -reach}) | disc(RADIUS, {0, reach});
-    easel.flat(Shape{[](Point point) { return point.x < 0; }} - opening, rgb(0x000000));
+    easel.flat(Shape{[](Vec point) { return point.x < 0; }} - opening, rgb(0x000000));
     return picture;
 }
 
@@ -116,11 +129,11 @@ void addPanels(Gallery& gallery) {
     gallery.add("UI/dialogBG.png", panel(DIALOG_WIDTH, 144, TINTED));
     gallery.add("UI/dialogBGLarge.png", panel(DIALOG_WIDTH, 208, TINTED));
     gallery.add("UI/classDialogBG.png", classPanel());
-    gallery.add("UI/sacrificeDialogBG.png", panel(DIALOG_WIDTH, 228, SACRIFICE));
+    gallery.add("UI/sacrificeDialogBG.png", panel(DIALOG_WIDTH, 228, SACRIFICE, LOW_TITLE_HEIGHT));
     gallery.add("UI/circleBG.png", buttonDisc());
 
-    gallery.add("UI/pauseMenuBG.png", panel(270, 284, TINTED));
-    gallery.add("UI/pauseMenuBGSide.png", panel(80, 216, TINTED, 0));
+    gallery.add("UI/pauseMenuBG.png", pausePanel());
+    gallery.add("UI/pauseMenuBGSide.png", panel(80, 156, TINTED, 0));
     gallery.add("UI/pauseMenuBGMask.png", Canvas(250, 240, WHITE));
 
     gallery.add("UI/boostsBG.png", boostStrip());

@@ -6,24 +6,15 @@ namespace forge::ui::powers {
 
 using namespace palette;
 
-namespace {
-
-void helmet(const Easel& easel) {
-    easel.solid(polygon("-2,-12 ~-3,-24 8,-22 ~16,-20 17,-10 ~10,-17 4,-11"), RED);
-    easel.solid(symmetric(polygon("0,-15 ~14,-15 14,0 14,13 5,18 0,16")), STEEL);
-    easel.flat(symmetric(polygon("0,0 11,-3 11,2 2.5,4 2.5,16 0,16")), OUTLINE);
-}
-
-}  // namespace
-
 void push(const Easel& easel) {
-    easel.flat(ring(17.5, 20), TEAL[3]);
-    easel.flat(ring(12, 14), TEAL[4]);
-    for (int degrees = 45; degrees < 360; degrees += 90) {
-        easel.turned(degrees).moved(0, -19).scaled(0.52).solid(arrowShape(), IVORY);
-    }
-    easel.solid(rosette(polygon("0,-11 3,-4 0,1 -3,-4"), 8) | disc(5), GOLD);
-    easel.flat(disc(3), WHITE);
+    easel.flat(symmetric(stroke("14,-15 ~23,-2 14,13", 2.6)), TEAL[4]);
+    easel.flat(symmetric(stroke("19,-18 ~27,-2 19,17", 1.8)), TEAL[3]);
+    easel.moved(0, 17).solid(plate(15, 9, 1), GOLD);
+    const Shape fingers = stroke("-7,0 -9.5,-14", 4.2) | stroke("-2,0 -3.5,-19", 4.2) | stroke("2,0 2.5,-18", 4.2) |
+                          stroke("6,0 8.5,-12", 4) | stroke("-6,9 -14,0", 4.6);
+    easel.solid(fingers | oval(9.5, 10, {0, 4}), IVORY);
+    easel.flat(disc(4.5, {0, 4}), TEAL[2]);
+    easel.flat(disc(2.5, {0, 4}), TEAL[4]);
 }
 
 void freeze(const Easel& easel) {
@@ -41,9 +32,16 @@ void bubble(const Easel& easel) {
 }
 
 void whirlwind(const Easel& easel) {
-    const Shape gust = polygon("-19,-10 ~-8,-28 12,-20 ~19,-16 21,-9 12,-6 ~2,-22 -19,-10");
-    easel.solid(rosette(gust, 3), {GREEN[2], GREEN[3], GREEN[4], WHITE, WHITE});
-    sword(easel.turned(35).scaled(0.74));
+    constexpr Ramp GUST{GREEN[2], GREEN[3], GREEN[4], WHITE, WHITE};
+    easel.solid(oval(4, 3, {-3, 20}), GUST);
+    easel.solid(oval(7.5, 4, {1, 14}), GUST);
+    easel.solid(oval(11, 5, {3, 7}), GUST);
+    easel.solid(oval(15.5, 6, {1, -2}), GUST);
+    easel.solid(oval(21, 8, {0, -12}), GUST);
+    easel.flat(oval(15, 4, {0, -13}), GREEN[1]);
+    easel.flat(oval(10, 2.4, {1, -12}), GREEN[0]);
+    easel.flat(stroke("-20,0 ~-20,7 -13,9", 1.8) | stroke("20,5 ~20,11 14,14", 1.8) | stroke("-14,14 -10,17", 1.8),
+               GREEN[4]);
 }
 
 void dart(const Easel& easel) {
@@ -56,20 +54,23 @@ void dart(const Easel& easel) {
 }
 
 void lastStand(const Easel& easel) {
-    const Easel wounded = easel.moved(0, 4).scaled(0.95);
-    sword(easel.turned(180).scaled(0.95));
+    const Easel wounded = easel.moved(0, 5).scaled(0.74);
+    for (const int degrees : {-45, 45}) sword(easel.turned(degrees).scaled(1.05));
     wounded.solid(heartShape(), IRON);
     wounded.bevelled(heartShape() & polygon("-22,2 -9,-2 -3,3 5,-3 11,2 22,-1 22,22 -22,22"), RED);
     wounded.flat(stroke("0,-10 -3,-5 2,0 -2,6 1,11", 1.8), GOLD[3]);
 }
 
 void backstab(const Easel& easel) {
-    sword(easel.moved(7, -4).turned(235).scaled(0.75));
-    easel.solid(polygon("-21,23 ~-22,4 -12,-3 -3,-5 ~4,4 4,23"), GREEN);
-    easel.solid(polygon("-19,-8 ~-21,-21 -10,-21 ~-4,-21 1,-17 ~-2,-14 -2,-8 ~-6,0 -17,-1"), GREEN);
-    easel.solid(polygon("-20,-14 -13,-14 ~-11,-6 -14,-3 -19,-4 -19,-7 -22,-8"), SKIN);
-    easel.flat(disc(1.3, {-17, -11}), OUTLINE);
-    easel.moved(1, 1).solid(rosette(polygon("0,-8 2,-2 0,1 -2,-2"), 7), RED);
+    const Easel victim = easel.moved(-8, 1);
+    sword(easel.moved(7, -4).turned(225).scaled(0.84));
+    victim.solid(polygon("-12,22 ~-14,4 -5,-1 3,-2 ~10,6 10,22"), GREEN);
+    victim.solid(stroke("-3,6 -6,13 -12,11", 5), GREEN);
+    victim.solid(disc(2.8, {-12, 10}), SKIN);
+    victim.solid(disc(8, {-4, -9}), SKIN);
+    victim.solid(polygon("-14,-12 ~-11,-21 -3,-20 ~7,-18 6,-2 -2,-3 -3,-11"), STEEL);
+    victim.flat(oval(1.1, 2, {-8, -8}), OUTLINE);
+    easel.moved(0, 5).solid(rosette(polygon("0,-7 2,-2 0,1 -2,-2"), 7), RED);
 }
 
 void regen(const Easel& easel) {
@@ -79,12 +80,15 @@ void regen(const Easel& easel) {
 }
 
 void might(const Easel& easel) {
-    easel.solid(polygon("-22,3 ~-18,-2 -13,1 ~-4,-8 6,4 ~8,-3 7,-10 17,-12 ~25,6 20,17 ~2,23 -22,17"), SKIN);
-    easel.flat(stroke("-12,9 ~-3,14 6,5", 1.4), SKIN[1]);
-    easel.solid(polygon("-2,-19 ~6,-25 14,-21 18,-12 8,-8 5,-11 -1,-11 ~-4,-15 -2,-19"), SKIN);
-    easel.flat(stroke("2,-17 3,-12", 1.2) | stroke("6,-18 7,-14", 1.2), SKIN[0]);
-    easel.moved(13.5, -6).turned(-14).solid(plate(15, 6), GOLD);
-    sparkle(easel.moved(-14, -13).scaled(0.4));
+    easel.solid(polygon("-18,5 ~-15,-5 -7,-4 ~1,-3 4,6 ~9,0 8,-9 16,-11 ~23,2 21,15 ~19,19 12,19 ~-4,23 -18,16"), SKIN);
+    easel.flat(stroke("-13,10 ~-4,15 4,6", 1.4) | stroke("10,11 ~14,6 13,0", 1.2), SKIN[1]);
+    easel.flat(stroke("-12,2 ~-9,-2 -5,-1", 2), SKIN[4]);
+    easel.solid(polygon("-23,1 -15,1 ~-18,10 -14,20 -23,20"), BLUE);
+    const Easel fist = easel.moved(7, -15).turned(-18);
+    fist.solid(plate(17, 13, 3), SKIN);
+    fist.flat(stroke("-8,-2 -2,-2", 1.1) | stroke("-8,2 -2,2 1,4", 1.1), SKIN[0]);
+    easel.moved(13, -6).turned(-18).solid(plate(14, 5), GOLD);
+    sparkle(easel.moved(-13, -15).scaled(0.36));
 }
 
 void magnet(const Easel& easel) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -11,28 +10,24 @@
 namespace forge::ui {
 namespace {
 
-Point between(Point from, Point to, double share) {
-    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+Vec between(Vec from, Vec to, double share) {
+    return from + (to - from) * share;
 }
 
-double distance(Point from, Point to) {
-    return std::hypot(to.x - from.x, to.y - from.y);
-}
-
-std::vector<Point> follow(std::string_view route) {
+std::vector<Vec> follow(std::string_view route) {
     constexpr double STEPS_PER_BEND = 8;
-    std::vector<Point> points;
-    std::optional<Point> bend;
+    std::vector<Vec> points;
+    std::optional<Vec> bend;
     std::istringstream words{std::string(route)};
     for (std::string word; words >> word;) {
         const bool bends = word.front() == '~';
-        const Point point{std::stod(word.substr(bends ? 1 : 0)), std::stod(word.substr(word.find(',') + 1))};
+        const Vec point{std::stod(word.substr(bends ? 1 : 0)), std::stod(word.substr(word.find(',') + 1))};
         if (bends) {
             bend = point;
             continue;
         }
         if (bend) {
-            const Point start = points.back();
+            const Vec start = points.back();
             for (int step = 1; step < STEPS_PER_BEND; ++step) {
                 const double share = step / STEPS_PER_BEND;
                 points.push_back(between(between(start, *bend, share), between(*bend, point, share), share));
@@ -44,34 +39,32 @@ std::vector<Point> follow(std::string_view route) {
     return points;
 }
 
-double distanceToSegment(Point point, Point from, Point to) {
-    const Point way{to.x - from.x, to.y - from.y};
-    const double along = ((point.x - from.x) * way.x + (point.y - from.y) * way.y) / (way.x * way.x + way.y * way.y);
-    return distance(point, between(from, to, std::clamp(along, 0.0, 1.0)));
+double distanceToSegment(Vec point, Vec from, Vec to) {
+    const Vec way = to - from;
+    const double along = std::clamp((point - from).dot(way) / way.dot(way), 0.0, 1.0);
+    return (point - between(from, to, along)).length();
 }
 
 }  // namespace
 
-Point turned(Point point, double degrees) {
-    const double angle = degrees * std::numbers::pi / 180;
-    return {point.x * std::cos(angle) - point.y * std::sin(angle),
-            point.x * std::sin(angle) + point.y * std::cos(angle)};
-}
-
 Shape operator|(const Shape& one, const Shape& other) {
-    return {[=](Point point) { return one.contains(point) || other.contains(point); }};
+    return {[=](Vec point) { return one.contains(point) || other.contains(point); }};
 }
 
 Shape operator&(const Shape& one, const Shape& other) {
-    return {[=](Point point) { return one.contains(point) && other.contains(point); }};
+    return {[=](Vec point) { return one.contains(point) && other.contains(point); }};
 }
 
 Shape operator-(const Shape& whole, const Shape& hole) {
-    return {[=](Point point) { return whole.contains(point) && !hole.contains(point); }};
+    return {[=](Vec point) { return whole.contains(point) && !hole.contains(point); }};
 }
 
-Shape disc(double radius, Point centre) {
-    return {[=](Point point) { return distance(point, centre) < radius; }};
+Shape disc(double radius, Vec centre) {
+    return oval(radius, radius, centre);
+}
+
+Shape oval(double radiusX, double radiusY, Vec centre) {
+    return {[=](Vec point) { return ((point - centre) / Vec{radiusX, radiusY}).length() < 1; }};
 }
 
 Shape ring(double inner, double outer) {
@@ -79,7 +72,7 @@ Shape ring(double inner, double outer) {
 }
 
 Shape plate(double width, double height, double cut) {
-    return {[=](Point point) {
+    return {[=](Vec point) {
         const double marginX = width / 2 - std::abs(point.x);
         const double marginY = height / 2 - std::abs(point.y);
         return marginX > 0 && marginY > 0 && marginX + marginY > cut + 0.25;
@@ -87,10 +80,10 @@ Shape plate(double width, double height, double cut) {
 }
 
 Shape polygon(std::string_view route) {
-    return {[corners = follow(route)](Point point) {
+    return {[corners = follow(route)](Vec point) {
         bool inside = false;
-        Point from = corners.back();
-        for (const Point to : corners) {
+        Vec from = corners.back();
+        for (const Vec to : corners) {
             const bool spans = (from.y > point.y) != (to.y > point.y);
             if (spans && point.x < std::lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y))) inside = !inside;
             from = to;
@@ -100,20 +93,20 @@ Shape polygon(std::string_view route) {
 }
 
 Shape stroke(std::string_view route, double width) {
-    return {[points = follow(route), width](Point point) {
-        const auto covers = [&](Point from, Point to) { return distanceToSegment(point, from, to) < width / 2; };
+    return {[points = follow(route), width](Vec point) {
+        const auto covers = [&](Vec from, Vec to) { return distanceToSegment(point, from, to) < width / 2; };
         return std::ranges::adjacent_find(points, covers) != points.end();
     }};
 }
 
 Shape symmetric(const Shape& half) {
-    return {[=](Point point) { return half.contains({std::abs(point.x), point.y}); }};
+    return {[=](Vec point) { return half.contains({std::abs(point.x), point.y}); }};
 }
 
 Shape rosette(const Shape& petal, int count) {
-    return {[=](Point point) {
+    return {[=](Vec point) {
         for (int i = 0; i < count; ++i) {
-            if (petal.contains(turned(point, 360.0 * i / count))) return true;
+            if (petal.contains(point.turned(static_cast<double>(i) / count))) return true;
         }
         return false;
     }};

@@ -4,24 +4,20 @@
 #include <functional>
 #include <string_view>
 
+#include "paint/field.h"
+
 namespace forge::ui {
 
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-Point turned(Point point, double degrees);
-
 struct Shape {
-    std::function<bool(Point)> contains;
+    std::function<bool(Vec)> contains;
 };
 
 Shape operator|(const Shape& one, const Shape& other);
 Shape operator&(const Shape& one, const Shape& other);
 Shape operator-(const Shape& whole, const Shape& hole);
 
-Shape disc(double radius, Point centre = {});
+Shape disc(double radius, Vec centre = {});
+Shape oval(double radiusX, double radiusY, Vec centre = {});
 Shape ring(double inner, double outer);
 // Centred on the origin, with `cut` taken off each corner.
 Shape plate(double width, double height, double cut = 0);
