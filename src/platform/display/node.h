@@ -116,12 +116,11 @@ public:
     // The mouse wheel was turned over the node, away from the player if positive. Answers whether it was used.
     virtual bool turnWheel(double /*notches*/) { return false; }
 
-protected:
-    // Ends the life of the node and of all below it, and leaves the tree as it is.
-    void retire();
-
 private:
     friend class Group;
+
+    // Ends the life of the node and of all below it, and leaves the tree as it is.
+    void retire();
 
     Group* parent_ = nullptr;
     Vec2 anchorPoint_;  // in the node's own coordinates

@@ -1,0 +1,114 @@
+#include "platform/display/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "platform/error.h"
+#include "platform/resources.h"
+
+namespace zelkor {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void throwUnreadable(const std::string& file) {
+    throw Error(fmt::format("can't read the picture {}", file));
+}
+
+Vec2 readPngSize(const std::string& file) {
+    // The signature and the start of the header chunk; the width and the height follow, big-endian.
+    constexpr std::string_view START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    std::array<char, START.size()> start{};
+    std::array<std::uint32_t, 2> size{};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(start.data(), start.size()).read(reinterpret_cast<char*>(size.data()), sizeof size);
+    if (!stream || !std::ranges::equal(start, START)) throwUnreadable(file);
+    return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
+}
+
+std::vector<MaskPatch> brightRuns(const Bitmap& bitmap, int row) {
+    std::vector<MaskPatch> runs;
+    for (int x = 0; x < bitmap.width; ++x) {
+        const Pixel pixel = bitmap.at(x, row);
+        const double brightness = (pixel.r + pixel.g + pixel.b) / (3 * 255.0);
+        if (brightness == 0) continue;
+        if (!runs.empty() && runs.back().box.right == x && runs.back().brightness == brightness) {
+            runs.back().box.right += 1;
+        } else {
+            runs.push_back({{x + 0.0, row + 0.0, x + 1.0, row + 1.0}, brightness});
+        }
+    }
+    return runs;
+}
+
+std::vector<MaskPatch> cutIntoPatches(const Bitmap& bitmap) {
+    std::vector<MaskPatch> patches;
+    for (int row = 0; row < bitmap.height; ++row) {
+        for (const MaskPatch& run : brightRuns(bitmap, row)) {
+            const auto above = std::ranges::find_if(patches, [&run](const MaskPatch& patch) {
+                return patch.box.bottom == run.box.top && patch.box.left == run.box.left &&
+                       patch.box.right == run.box.right && patch.brightness == run.brightness;
+            });
+            if (above == patches.end()) {
+                patches.push_back(run);
+            } else {
+                above->box.bottom = run.box.bottom;
+            }
+        }
+    }
+    return patches;
+}
+
+}  // namespace
+
+Bitmap loadBitmap(const std::string& file) {
+    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!decoded) throwUnreadable(file);
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throwUnreadable(file);
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      bitmap.pixels.data(), bitmap.bytesPerRow());
+    for (Pixel& pixel : bitmap.pixels) {
+        const auto scaled = [&pixel](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return bitmap;
+}
+
+bool saveBitmap(const Bitmap& bitmap, const std::string& file) {
+    constexpr int JPEG_QUALITY = 90;
+    // The surface only lends the pixels to the encoder.
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.bytesPerRow(), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) return false;
+    if (file.ends_with(".jpg")) return IMG_SaveJPG(surface.get(), file.c_str(), JPEG_QUALITY) == 0;
+    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Picture::Picture(std::string file) : file_(std::move(file)), size_(readPngSize(file_)) {}
+
+const Bitmap& Picture::bitmap() const {
+    if (!bitmap_) bitmap_ = loadBitmap(file_);
+    return *bitmap_;
+}
+
+const std::vector<MaskPatch>& Picture::maskPatches() const {
+    if (!maskPatches_) maskPatches_ = cutIntoPatches(bitmap());
+    return *maskPatches_;
+}
+
+const Picture& Pictures::get(std::string_view path) {
+    const auto found = pictures_.find(path);
+    return (found != pictures_.end() ? found : pictures_.emplace(path, resourcePath(path)).first)->second;
+}
+
+}  // namespace zelkor
