@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/display/stage.h"
+#include "platform/host/framePacer.h"
+#include "platform/native/system.h"
+#include "platform/time/scheduler.h"
+#include "support/platformTest.h"
+
+namespace zelkor {
+namespace {
+
+// Presenting takes `drawingMs` and then waits for the monitor's next refresh.
+class MonitorHost : public WindowlessHost {
+public:
+    MonitorHost(double hertz, double drawingMs) : period_(1000 / hertz), drawingMs_(drawingMs) {}
+
+    void present() override {
+        sleep(drawingMs_);
+        sleep(period_ - std::fmod(now(), period_));
+        ++presented;
+    }
+
+    int presented = 0;
+
+private:
+    double period_;
+    double drawingMs_;
+};
+
+TEST(HostTest, TenSecondsOfGameTakeTenSecondsOnEveryMonitor) {
+    struct Case {
+        double hertz, drawingMs;
+        int presented;
+    };
+    for (const Case& monitor : {Case{50, 1, 500}, {60, 1, 600}, {144, 1, 600}, {1e6, 1, 600}, {60, 40, 200}}) {
+        SCOPED_TRACE(monitor.hertz);
+        MonitorHost host(monitor.hertz, monitor.drawingMs);
+        Platform platform(host, {});
+        g_stage->after(10'000, [] { g_system->requestExit(); });
+        platform.run();
+        EXPECT_EQ(g_scheduler->frameNumber(), 600);
+        EXPECT_NEAR(host.now(), 10'000, 100);
+        EXPECT_NEAR(host.presented, monitor.presented, 2);
+    }
+}
+
+TEST(HostTest, ALongStallIsNotRacedThrough) {
+    FramePacer pacer(0);
+    EXPECT_EQ(pacer.takeFrames(60'000), FramePacer::MOST_FRAMES_AT_ONCE);
+    EXPECT_GT(pacer.timeToNextFrame(60'000), 0);
+}
+
+TEST(HostTest, EveryDeviceCentresTheWholeContentOnItsScreen) {
+    for (const Device& device : devices()) {
+        SCOPED_TRACE(device.name);
+        const Box bounds = screenOf(device, {480, 320}).bounds;
+        EXPECT_DOUBLE_EQ(bounds.width() / bounds.height(), 1.0 * device.pixelHeight / device.pixelWidth);
+        EXPECT_DOUBLE_EQ(bounds.center().x, 240);
+        EXPECT_DOUBLE_EQ(bounds.center().y, 160);
+        EXPECT_EQ(std::max(bounds.left, bounds.top), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zelkor
