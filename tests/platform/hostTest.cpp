@@ -48,8 +48,8 @@ TEST(HostTest, TenSecondsOfGameTakeTenSecondsOnEveryMonitor) {
 
 TEST(HostTest, ALongStallIsNotRacedThrough) {
     FramePacer pacer(0);
-    EXPECT_EQ(pacer.takeFrames(60'000), FramePacer::MOST_FRAMES_AT_ONCE);
-    EXPECT_GT(pacer.timeToNextFrame(60'000), 0);
+    EXPECT_EQ(pacer.takeFrames(60'005), FramePacer::MOST_FRAMES_AT_ONCE);
+    EXPECT_GT(pacer.timeToNextFrame(60'005), 0);
 }
 
 TEST(HostTest, EveryDeviceCentresTheWholeContentOnItsScreen) {

@@ -8,10 +8,6 @@
 namespace zelkor {
 namespace {
 
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // A text counts as one thing, whatever it is made of.
 void collect(const Node& node, std::vector<const Node*>& seen) {
     if (!node.isShown()) return;

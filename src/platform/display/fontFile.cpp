@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "platform/error.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
 constexpr std::string_view WORD_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+
+std::string pathIn(std::string_view folder, std::string_view file) {
+    return std::filesystem::path(folder) / file;
+}
 
 // Cuts the first `count` characters, or all there are, off `text`.
 std::string_view take(std::string_view& text, std::size_t count) {
@@ -95,7 +100,7 @@ public:
         if (info_.has("outline")) font_.outline = info_.number("outline");
         for (auto& [id, page] : pages_) {
             if (id != std::ssize(font_.spritesheets)) throw Error("the pages are not numbered from 0 without gaps");
-            font_.spritesheets.emplace_back(fmt::format("{}{}", folder, page.file), std::move(page.frames));
+            font_.spritesheets.emplace_back(pathIn(folder, page.file), std::move(page.frames));
         }
         return std::move(font_);
     }
@@ -146,7 +151,7 @@ FontFile parseFontFile(std::string_view text, std::string_view folder) {
 }
 
 FontFile readFontFile(std::string_view folder, std::string_view file) {
-    const std::string resource = fmt::format("{}{}", folder, file);
+    const std::string resource = pathIn(folder, file);
     const std::string text = readResource(resource);
     try {
         return parseFontFile(text, folder);

@@ -1,6 +1,7 @@
 #include "platform/host/framePacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/time/scheduler.h"
 
@@ -17,10 +18,9 @@ double FramePacer::timeToNextFrame(double now) const {
 }
 
 int FramePacer::takeFrames(double now) {
-    nextFrameAt_ = std::max(nextFrameAt_, now - (MOST_FRAMES_AT_ONCE - 1) * FRAME_MS);
-    const int frames = 1 + static_cast<int>(std::max(0.0, now - nextFrameAt_) / FRAME_MS);
-    nextFrameAt_ += frames * FRAME_MS;
-    return frames;
+    const double due = 1 + std::floor(std::max(0.0, now - nextFrameAt_) / FRAME_MS);
+    nextFrameAt_ += due * FRAME_MS;
+    return static_cast<int>(std::min<double>(due, MOST_FRAMES_AT_ONCE));
 }
 
 }  // namespace zelkor
