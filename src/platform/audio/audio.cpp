@@ -134,7 +134,7 @@ void Audio::advanceChannel(int channel, double ms) {
     applyGain(channel);
 
     const double length = playback.clip->info().durationMs() * (playback.loops + 1);
-    if (playback.fade.target == 0 && playback.fade.level == 0) {
+    if (playback.fade.target == 0 && playback.fade.timeLeft == 0) {
         stop(channel);
     } else if (playback.loops >= 0 && playback.elapsed + ROUNDING_MS >= length) {
         // The sound card is a little behind the frames, so the voice is left to ring out.
@@ -154,8 +154,9 @@ void Audio::finish(int channel) {
 }
 
 void Audio::Fade::advance(double ms) {
-    level = ms + ROUNDING_MS >= timeLeft ? target : level + (target - level) * ms / timeLeft;
-    timeLeft = std::max(timeLeft - ms, 0.0);
+    const bool arrives = ms + ROUNDING_MS >= timeLeft;
+    level = arrives ? target : level + (target - level) * ms / timeLeft;
+    timeLeft = arrives ? 0 : timeLeft - ms;
 }
 
 }  // namespace zelkor
