@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,27 +13,27 @@ Vec between(Vec from, Vec to, double share) {
     return from + (to - from) * share;
 }
 
+Vec readPoint(const std::string& word) {
+    return {std::stod(word), std::stod(word.substr(word.find(',') + 1))};
+}
+
 std::vector<Vec> follow(std::string_view route) {
     constexpr double STEPS_PER_BEND = 8;
     std::vector<Vec> points;
-    std::optional<Vec> bend;
     std::istringstream words{std::string(route)};
     for (std::string word; words >> word;) {
-        const bool bends = word.front() == '~';
-        const Vec point{std::stod(word.substr(bends ? 1 : 0)), std::stod(word.substr(word.find(',') + 1))};
-        if (bends) {
-            bend = point;
+        if (word.front() != '~') {
+            points.push_back(readPoint(word));
             continue;
         }
-        if (bend) {
-            const Vec start = points.back();
-            for (int step = 1; step < STEPS_PER_BEND; ++step) {
-                const double share = step / STEPS_PER_BEND;
-                points.push_back(between(between(start, *bend, share), between(*bend, point, share), share));
-            }
-            bend.reset();
+        const Vec start = points.back();
+        const Vec bend = readPoint(word.substr(1));
+        words >> word;
+        const Vec end = readPoint(word);
+        for (int step = 1; step <= STEPS_PER_BEND; ++step) {
+            const double share = step / STEPS_PER_BEND;
+            points.push_back(between(between(start, bend, share), between(bend, end, share), share));
         }
-        points.push_back(point);
     }
     return points;
 }
