@@ -6,7 +6,7 @@ namespace forge::arena {
 
 namespace {
 
-constexpr Ramp VAPOUR = ramp(0x9fa9dc, 0xbcc3ec, 0xdadcf6, 0xf5f0f8, 0xfffdf4);
+constexpr Ramp VAPOUR = ramp(0x8494dc, 0xa5b2ee, 0xcdd2fa, 0xf6eefc, 0xfffaf6);
 
 struct Billow {
     Vec middle;
@@ -44,7 +44,7 @@ Canvas cloudBank(int width, int height, int seed) {
         for (const Billow& billow : billows) {
             if (std::abs(point.x - billow.middle.x) > 2 * billow.radius) continue;
             Vec offset = (point - billow.middle) / Vec{1.3, 1};
-            const double lit = 0.68 + 0.36 * std::max(-1.0, offset.dot(TOWARDS_LIGHT) / billow.radius);
+            const double lit = 0.66 + 0.42 * std::max(-1.0, offset.dot(TOWARDS_LIGHT) / billow.radius);
             // A billow has a crisp crown, and below it melts into the bank.
             const double softness = 0.025 + 0.2 * ease(-0.3, 0.8, offset.y / billow.radius);
             if (offset.y > 0) offset.y *= 0.5;
@@ -54,7 +54,7 @@ Canvas cloudBank(int width, int height, int seed) {
             light = std::lerp(light, lit, share / cover);
         }
         const double fade = ease(0.49, 0.12, point.y) * ease(halfLength, halfLength - 0.7, std::abs(point.x));
-        return withAlpha(blendedShade(VAPOUR, light - 0.35 * point.y), cover * fade);
+        return withAlpha(blendedShade(VAPOUR, light - 0.6 * point.y), cover * fade);
     });
 }
 

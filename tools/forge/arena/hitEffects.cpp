@@ -1,6 +1,7 @@
 // Sparks, dust, stars, flames and splashes.
 
 #include <algorithm>
+#include <array>
 
 #include "arena/animation.h"
 #include "arena/arena.h"
@@ -75,12 +76,13 @@ void drop(Model& model, Vec head, Vec tail, double radius, const Ramp& liquid) {
 
 // Flies to the left, and breaks into drops.
 Canvas splashFrame(int frame, const Ramp& liquid) {
-    constexpr int DROPS = 6;
+    constexpr std::array<Vec, 5> FLIGHTS{{{-0.5, -1}, {-1, -0.5}, {-0.55, 0}, {-0.95, 0.35}, {-0.3, 0.6}}};
     Model model(16);
-    for (int i = 0; i < DROPS; ++i) {
-        const Vec flight = polar(0.39 + 0.26 * i / (DROPS - 1), 0.6 + 0.4 * scatter(i, 3));
-        const auto at = [&](double time) { return Vec{5, -1 + 0.2 * time * time} + flight * (5 + 2.2 * time); };
-        drop(model, at(frame), at(frame * 1.4 - 2), 1.9 - 0.3 * frame, liquid);
+    for (const Vec flight : FLIGHTS) {
+        const auto at = [&](double time) {
+            return Vec{5, 0.15 * time * time} + flight * Vec{6 + 2 * time, 4.5 + 0.7 * time};
+        };
+        drop(model, at(frame), at(frame * 2 - 3.5), 1.5 - 0.2 * frame, liquid);
     }
     return model.picture();
 }

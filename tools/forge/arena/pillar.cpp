@@ -29,12 +29,12 @@ struct Course {
 };
 
 // From the middle outward.
-constexpr std::array<Course, 7> COURSES{{{56, 1, 0.44, SLATE, 0.3},
+constexpr std::array<Course, 7> COURSES{{{56, 1, 0.38, SLATE, 0.5},
                                          {63, 24, 0.68, OCHRE, 0.3},
                                          {89, 14, 0.6, OCHRE, 0.04},
                                          {115, 20, 0.57, OCHRE, 0.04},
                                          {140, 26, 0.6, OCHRE, 0.04},
-                                         {153, 16, 0.5, SLATE, 0.4},
+                                         {153, 16, 0.47, SLATE, 0.55},
                                          {RIM, 36, 0.72, OCHRE, 0.12}}};
 constexpr int KEY_COURSE = 5;
 
@@ -55,7 +55,7 @@ Stone stoneAt(Vec point) {
     return {course, (index + (pastJoint ? 1 : 0)) % count};
 }
 
-// Stone in a dozen flat shades, which keeps it pixel art.
+// Stone in a few flat shades, which keeps it pixel art.
 Rgba stoneShade(double light) {
     constexpr double STEPS = 18;
     return blendedShade(SANDSTONE, std::round(light * STEPS) / STEPS);
@@ -104,14 +104,14 @@ Rgba pavingAt(Vec point) {
     if (fromDarkEdge == 2) light -= 0.08;
     if (stone.course == KEY_COURSE) light += inKeyPattern(point) ? 0.1 : -0.08;
     if (inCrack(point, stone)) light -= 0.17;
-    if (joint) light = course.light - 0.3;
+    if (joint) light = course.light - 0.33;
     if (radius > RIM - 3) light = 0.92 + 0.12 * point.dot(TOWARDS_LIGHT) / RIM - (joint ? 0.4 : 0);
 
     // Moss creeps out of the joints, and keeps to where few feet tread.
-    const double damp = layeredNoise(point * 0.022, 21) + 0.2 * ease(70, 160, radius) - 0.77;
+    const double damp = layeredNoise(point * 0.022, 21) + 0.22 * ease(80, 165, radius) - 0.82;
     const double shelter = joint ? 0.09 : 0.06 - 0.022 * std::min(fromLitEdge, fromDarkEdge);
     if (radius < RIM - 3 && damp + shelter + 0.14 * (smoothNoise(point * 0.4, 7) - 0.6) > 0) {
-        return mix(bandedShade(MOSS, light - 0.04 + 0.2 * (smoothNoise(point * 0.7) - 0.5)), stoneShade(light), 0.25);
+        return mix(bandedShade(MOSS, light - 0.04 + 0.2 * (smoothNoise(point * 0.7) - 0.5)), stoneShade(light), 0.32);
     }
     const Rgba own = scatter(stone.index, stone.course, 2) < 0.4 ? SLATE : OCHRE;
     const Rgba tinged = mix(stoneShade(light), own, 0.13 * scatter(stone.index, stone.course, 3));
@@ -143,7 +143,7 @@ Rgba weathered(Vec point, const Wall& wall, double relief) {
     const double ivyLength = 260 * (layeredNoise({point.x / 19, 0}, 44) - 0.58) + 22 * smoothNoise({point.x / 3, 0});
     const double leaf = smoothNoise(point * 0.42, 6);
     if (wall.depth + 30 * leaf < ivyLength + 8 && wall.depth > 1.5) return bandedShade(MOSS, wall.light + 0.5 - leaf);
-    return mix(stoneShade(light), HAZE, 0.85 * ease(30, 330, wall.depth));
+    return mix(stoneShade(light), HAZE, 0.8 * ease(190, 340, point.y));
 }
 
 // The capital steps in twice before the shaft begins.
@@ -182,11 +182,11 @@ Canvas wholePillar() {
     const Canvas face = carvedFace();
     pillar.stamp(face, (WIDTH - face.width()) / 2, MIDDLE - face.height() / 2);
 
-    constexpr int BANKS = 8;
-    constexpr int BANK_WIDTH = 480;
+    constexpr int BANKS = 11;
     for (int bank = 0; bank < BANKS; ++bank) {
-        const int left = bank % 2 == 0 ? 0 : WIDTH - BANK_WIDTH;
-        pillar.stamp(cloudBank(BANK_WIDTH, 120, 60 + bank), left, MIDDLE + 240 + 22 * bank + 3 * bank * bank);
+        const Canvas cloud = cloudBank(480, 90 + 4 * bank, 60 + bank);
+        const int left = bank % 2 == 0 ? 0 : WIDTH - cloud.width();
+        pillar.stamp(cloud, left, MIDDLE + 236 + 16 * bank + 2 * bank * bank);
     }
     return pillar;
 }
@@ -202,8 +202,8 @@ void addPillar(Gallery& gallery) {
     };
     gallery.add("Art/pillar_01.png", piece(0));
     gallery.add("Art/pillar_02.png", piece(1));
-    gallery.add("Art/shadow.png", paintField(18, 8, [](Vec point) {
-                    return withAlpha(palette::OUTLINE, 0.7 * ease(1.05, 0.5, (point / Vec{9, 4}).length()));
+    gallery.add("Art/shadow.png", paintField(16, 8, [](Vec point) {
+                    return withAlpha(palette::OUTLINE, 0.7 * ease(1.08, 0.6, (point / Vec{8, 4}).length()));
                 }));
 }
 

@@ -9,10 +9,10 @@ namespace {
 using namespace clay;
 
 // Paler than the stone's full range, so that whoever stands on the face still stands out.
-constexpr Ramp RELIEF = ramp(0x7d7182, 0x998c90, 0xb5a79e, 0xcdbfa9, 0xe4d7bb);
-constexpr Material CARVED{RELIEF, Surface::GLOSSY, 0.04, 0.36};
-constexpr Material HAIR{RELIEF, Surface::GLOSSY, -0.06, 0.33};
-constexpr Material GILDED{ramp(0x86706e, 0xa48870, 0xc2a578, 0xd9c08c, 0xeedcae), Surface::ROCK, 0.02, 0.36};
+constexpr Ramp RELIEF = ramp(0x84758a, 0xa39398, 0xc0afa6, 0xd9c8b3, 0xf0e1c6);
+constexpr Material CARVED{RELIEF, Surface::GLOSSY, 0.02, 0.44};
+constexpr Material HAIR{RELIEF, Surface::GLOSSY, -0.08, 0.42};
+constexpr Material GILDED{ramp(0x86706e, 0xa48870, 0xc2a578, 0xd9c08c, 0xeedcae), Surface::ROCK, 0.02, 0.44};
 constexpr Rgba HOLLOW = rgb(0x554a64);
 
 constexpr int FACE_SIDE = 128;
@@ -31,7 +31,7 @@ Shape eyeOpening(double open) {
 }
 
 Shape mouth() {
-    return rounded(symmetric({{3, 9}, {10, 11}, {10, 19}, {4, 21}}));
+    return rounded(symmetric({{3, 9}, {10, 11}, {11, 20}, {4, 18}}));
 }
 
 void carveHair(Model& model) {
@@ -54,8 +54,9 @@ void carveEyes(Model& model) {
     for (const double side : {1.0, -1.0}) {
         model.place({.scale = {side, 1}});
         model.fill(oval(EYE, 10, 6.5), RELIEF[1]);
-        model.form(eyeOpening(1), CARVED.seamless());
-        model.line({{5, -15}, {10, -13}, {16, -13}, {20, -16}}, HOLLOW);
+        // Dark sockets, since light that is added to pale stone would hardly show.
+        model.fill(eyeOpening(1), HOLLOW);
+        model.line({{6, -13}, {10, -12}, {16, -12}, {20, -14}}, RELIEF[4]);
         model.form(rounded({{2, -25}, {12, -29}, {24, -31}, {29, -25}, {29, -25}, {18, -24}, {3, -18}}), CARVED);
     }
     model.place({});
@@ -92,7 +93,7 @@ Canvas openingsLight(Vec anchor, bool speaking) {
     model.fill(eyeOpening(1), palette::WHITE);
     model.fill(flipped(eyeOpening(1)), palette::WHITE);
     if (speaking) model.fill(mouth(), palette::WHITE);
-    Canvas light = haloOf(model.picture(), 11, palette::WHITE, 1.9);
+    Canvas light = haloOf(model.picture(), 10, palette::WHITE, 1.4);
     light.stamp(model.picture(), 0, 0);
     return light;
 }
@@ -102,9 +103,9 @@ Canvas groovesLight(Vec anchor) {
     const Canvas face = carvedFace();
     const Canvas grooves = paintField(FACE_SIDE, FACE_SIDE, [&](Vec point) {
         const Rgba stone = sampleAt(face, point + anchor);
-        return withAlpha(palette::WHITE, stone.a > 0 && stone.r < RELIEF[1].r - 8 ? 0.6 : 0);
+        return withAlpha(palette::WHITE, stone.a > 0 && stone.r < RELIEF[0].r + 8 ? 0.6 : 0);
     });
-    Canvas light = haloOf(grooves, 6, palette::WHITE, 1.3);
+    Canvas light = haloOf(grooves, 8, palette::WHITE, 0.7);
     light.stamp(grooves, 0, 0);
     light.stamp(openingsLight(anchor, true), 0, 0);
     return light;
@@ -122,8 +123,8 @@ void addSacrificeGlows(Gallery& gallery) {
     gallery.add("Art/pillarSacrificeGlow2.png", paintField(184, 184, [&](Vec point) {
                     const Vec at = fromMiddle(point);
                     const double rays = 0.8 + 0.2 * std::cos(at.bearing() * 16 * FULL_TURN);
-                    return withAlpha(blendedShade(palette::RED, 0.7 - at.length() / 400),
-                                     ease(174, 50, at.length()) * std::lerp(1, rays, ease(30, 70, at.length())));
+                    return withAlpha(blendedShade(palette::FIRE, 0.55 - at.length() / 300),
+                                     ease(174, 70, at.length()) * std::lerp(1, rays, ease(30, 70, at.length())));
                 }));
 }
 

@@ -5,7 +5,7 @@
 
 namespace forge::arena {
 
-constexpr Ramp SANDSTONE = ramp(0x4e4560, 0x7d7182, 0xa89a98, 0xc9bba6, 0xece0c2);
+constexpr Ramp SANDSTONE = ramp(0x473e5c, 0x796c82, 0xab9c9b, 0xd0c0aa, 0xf6e9cb);
 
 // The carving alone, centred on the pillar's middle.
 Canvas carvedFace();

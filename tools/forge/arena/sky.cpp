@@ -7,8 +7,8 @@ namespace forge::arena {
 
 namespace {
 
-constexpr Ramp AIR = ramp(0x3f74d6, 0x58a0ee, 0x8ccaf8, 0xcfe8f8, 0xffeed6);
-constexpr Ramp DEPTHS = ramp(0x7482cc, 0x8a9ade, 0xa9b6ea, 0xd5d4f0, 0xffeed6);
+constexpr Ramp AIR = ramp(0x4f78e6, 0x6aa2f8, 0x9ccaff, 0xdce4ff, 0xffecea);
+constexpr Ramp DEPTHS = ramp(0x7482cc, 0x8a9ade, 0xa9b6ea, 0xd5d4f6, 0xffecea);
 constexpr Rgba SUNLIGHT = rgb(0xfffae0);
 
 // Where the farthest clouds drift, from the middle of the backdrop.

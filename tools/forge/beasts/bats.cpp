@@ -36,7 +36,7 @@ struct Breed {
 
 constexpr Breed BAT{1,
                     palette::PURPLE,
-                    ramp(0x2b1747, 0x5c2466, 0x8f3580, 0xc2508f, 0xe8699a),
+                    ramp(0x2b1747, 0x7a2a68, 0xb03d73, 0xe8699a, 0xffa3b8),
                     R"(
     ##....##
     .54..45.
@@ -88,7 +88,7 @@ void addWing(Model& model, const Breed& breed, const Pose& pose) {
         for (const double share : {0.3, 0.7}) edge.push_back((tip + (next - tip) * share) * 0.8 + pose.wrist * 0.2);
     }
     model.form(edge, {breed.membrane});
-    for (const Vec tip : pose.fingertips) model.line({pose.wrist, tip * 0.92 + pose.wrist * 0.08}, breed.membrane[0]);
+    for (const Vec tip : pose.fingertips) model.line({pose.wrist, tip * 0.92 + pose.wrist * 0.08}, breed.membrane[1]);
     const Material bone{breed.fur, Surface::MATT, 0.15, 0};
     model.form(limb(SHOULDER, 1.2, pose.wrist, 0.8), bone);
     model.form(limb(pose.wrist, 0.8, pose.fingertips[0], 0.4), bone);
@@ -97,7 +97,7 @@ void addWing(Model& model, const Breed& breed, const Pose& pose) {
 
 Canvas drawBat(const Breed& breed, const Pose& pose) {
     const double size = breed.size;
-    const Material fur{breed.fur, Surface::GLOSSY, breed.crowned ? 0.12 : 0};
+    const Material fur{breed.fur, Surface::GLOSSY, breed.crowned ? 0.12 : -0.04};
     Model model(32 * breed.size);
     for (const double side : {-1.0, 1.0}) {
         model.place({.scale = {side * size, size}});

@@ -11,8 +11,8 @@ namespace {
 
 using namespace clay;
 
-constexpr Material PELT{palette::LEATHER, Surface::FUR, 0.03, 0.4};
-constexpr Material MUZZLE{palette::TAN, Surface::MATT, 0.2, 0};
+constexpr Material PELT{ramp(0x2c1a2c, 0x4d2a30, 0x753f31, 0xa0623a, 0xc98d52), Surface::FUR, 0.05, 0.45};
+constexpr Material MUZZLE{palette::TAN, Surface::MATT, 0.1, 0};
 
 enum class Mood { GRIM, ROARING, PAINED, DEAD };
 
@@ -53,7 +53,7 @@ void addLeg(Model& model, Vec hip, double girth, Vec paw, const Material& pelt) 
 }
 
 void addHead(Model& model, const Placement& head, Mood mood) {
-    constexpr std::array<std::string_view, 4> EYES{"##... .###. .w4##", "##... .###. .wd##", "##... ..### ##...",
+    constexpr std::array<std::string_view, 4> EYES{"###.. .w### .ww#.", "###.. .w### .wwd.", "##... ..### ##...",
                                                    "#.# .#. #.#"};
     model.place(head);
     model.form(oval({3, -8}, 2.6, 2.8), PELT.dimmed());
@@ -63,12 +63,12 @@ void addHead(Model& model, const Placement& head, Mood mood) {
     model.fill(oval({-4, -7.5}, 1.4, 1.5), PELT.shades[0]);
     const bool gaping = mood == Mood::ROARING || mood == Mood::PAINED;
     if (gaping) model.fill({{1, 2}, {12, 2}, {10, 8}, {3, 7}}, palette::RED[1]);
-    model.form(limb({3, gaping ? 7.0 : 5.0}, 2, {10, gaping ? 9.0 : 5.0}, 1.4), {MUZZLE.shades, Surface::MATT, 0, 0});
-    model.form(rounded({{2, -1}, {8, -3}, {14, -1}, {14, 4}, {2, 4}}), MUZZLE);
-    model.line({{3, 3.5}, {5, 4}, {12, 4}}, palette::OUTLINE);
+    model.form(limb({3, gaping ? 7.0 : 5.0}, 2, {9, gaping ? 9.0 : 5.0}, 1.4), {MUZZLE.shades, Surface::MATT, 0, 0});
+    model.form(rounded({{4, 0}, {8, -3}, {13, -2}, {13, 4}, {3, 4}}), MUZZLE);
+    model.line({{3, 3.5}, {5, 4}, {11, 4}}, palette::OUTLINE);
     model.decal(feature(gaping ? "w.w ..w ... .w." : "... w.. ... ..."), {9.5, 6});
-    model.decal(feature("l## ### .##"), {12.5, -0.5});
-    model.decal(feature(EYES[static_cast<std::size_t>(mood)]), {3.5, -3.5});
+    model.decal(feature("l## ### .##"), {11.5, -0.5});
+    model.decal(feature(EYES[static_cast<std::size_t>(mood)]), {2.5, -3.5});
 }
 
 Canvas drawBear(const Pose& pose) {

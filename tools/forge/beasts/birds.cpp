@@ -54,43 +54,44 @@ Canvas drawBird(const Wingbeat& beat) {
     return model.outlined();
 }
 
-// Modelled facing right and turned to the left; the talons close just above the carried hero's middle.
+// Stooping with both wings spread and its head to the left; the talons close on the carried hero's shoulders.
 Canvas drawEagle(const Wingbeat& beat) {
-    constexpr Material PLUMAGE{palette::LEATHER, Surface::FUR, 0.1, 0.4};
-    constexpr Material PINIONS{palette::LEATHER, Surface::MATT, -0.12, 0.5};
-    constexpr Material COVERTS{palette::TAN, Surface::FUR, 0.08, 0.4};
+    constexpr Material PLUMAGE{palette::LEATHER, Surface::FUR, 0.1, 0.5};
+    constexpr Material PINIONS{palette::LEATHER, Surface::MATT, -0.05, 0.5};
+    constexpr Material COVERTS{palette::TAN, Surface::FUR, 0.15, 0.4};
     constexpr Material DOWN{palette::BONE, Surface::MATT, 0.26, 0.3};
     constexpr Material HORN{palette::GOLD, Surface::MATT, 0.12};
-    const Placement body{{0, -4 + beat.bob}, 0, {-1, 1}};
-    const Vec spread{1.15, 0.92 * beat.lift};
+    const Placement body{{0, -6 + beat.bob}};
+    const double droop = 0.22 - 0.12 * beat.lift;
     Model model(64);
-    addWingAt(model, body.then({5, -2}, 0.07 * beat.lift), spread * 0.88, PINIONS.dimmed(), COVERTS.dimmed());
     model.place(body);
-    for (const Vec tip : {Vec{-26, 0}, Vec{-24, 11}, Vec{-27, 5.5}}) model.form(limb({-12, 3}, 2.5, tip, 2.6), DOWN);
-    for (const double x : {8.0, 1.0}) {
+    for (const Vec tip : {Vec{16, 11}, Vec{8, 18}, Vec{13, 15}}) model.form(limb({4, 6}, 2.5, tip, 2.6), DOWN);
+    addWingAt(model, body.then({-3, -4}, -droop), {0.9, 0.96}, PINIONS.dimmed(), COVERTS.dimmed());
+    addWingAt(model, body.then({3, -4}, droop), {-0.9, 0.96}, PINIONS, COVERTS);
+    model.place(body);
+    model.form(rounded({{-8, -7}, {2, -9}, {7, 0}, {7, 10}, {-2, 9}, {-7, 2}}), PLUMAGE);
+    for (const double x : {-8.0, 0.0}) {
         const Vec foot{x, 14 - beat.bob};
-        model.form(limb({x - 2, 7}, 1.4, foot, 1.2), HORN);
+        model.form(limb({x + 2, 8}, 1.4, foot, 1.2), HORN);
         model.decal(feature(".443. 43.32 o.o.n"), foot + Vec{0, 1.5});
-        model.form(limb({x - 5, 4}, 4, {x - 2, 9}, 2), PINIONS);
+        model.form(limb({x + 4, 4}, 3.2, {x + 2, 9}, 1.8), PLUMAGE);
     }
-    model.form(rounded({{-19, 2}, {-5, -6}, {12, -7}, {16, 2}, {6, 9}, {-8, 9}}), PLUMAGE);
-    model.form({{8, -6},
-                {13, -9},
-                {17, -11},
-                {22, -10},
-                {25, -7},
-                {23, -1},
-                {18, 1},
-                {15, 5},
-                {14, 2},
-                {10, 3},
-                {11, 0},
-                {7, -1},
-                {10, -3}},
+    model.form({{2, -7},
+                {-1, -12},
+                {-5, -15},
+                {-10, -14},
+                {-13, -11},
+                {-11, -6},
+                {-8, -4},
+                {-7, 1},
+                {-5, -2},
+                {-2, 0},
+                {-2, -3},
+                {2, -3},
+                {0, -6}},
                DOWN);
-    model.form({{23, -8}, {28, -7}, {30, -4}, {29.5, 0}, {27, -2.5}, {21, -2}}, HORN);
-    model.decal(feature("###.. .4### .4#.."), {21, -6.5});
-    addWingAt(model, body.then({-1, -1}), spread, PINIONS, COVERTS);
+    model.form({{-11, -12}, {-16, -11}, {-18, -8}, {-17.5, -4}, {-15, -6.5}, {-9, -6}}, HORN);
+    model.decal(feature("..## ###. .#4."), {-8, -10.5});
     return model.outlined();
 }
 
@@ -98,7 +99,7 @@ Canvas drawEagle(const Wingbeat& beat) {
 
 void addBirds(Gallery& gallery) {
     constexpr std::array<Wingbeat, 4> BIRD{{{0.5, 0}, {1, 1}, {-1, -1}, {0.9, 0, true}}};
-    constexpr std::array<Wingbeat, 4> EAGLE{{{1, 1}, {0.45, 0}, {-0.9, -1}, {-0.4, 0}}};
+    constexpr std::array<Wingbeat, 4> EAGLE{{{0.9, 1}, {0.1, 0}, {-0.8, -1}, {-0.2, 0}}};
     gallery.add("Art/bird.png", sheetOfPoses(BIRD, 2, 2, drawBird));
     gallery.add("Art/eagle.png", sheetOfPoses(EAGLE, 2, 2, drawEagle));
 }

@@ -11,9 +11,9 @@ namespace {
 
 using namespace clay;
 
-constexpr Material COAT{palette::TEAL};
+constexpr Material COAT{palette::GREEN, Surface::MATT, -0.1};
 constexpr Material BOOT{palette::LEATHER, Surface::MATT, -0.1, 0.3};
-constexpr Material SACKING{palette::TAN, Surface::GLOSSY, 0.15};
+constexpr Material SACKING{palette::TAN, Surface::MATT};
 
 constexpr std::string_view HAT = R"(
     .54.cd......
@@ -67,17 +67,17 @@ constexpr std::array<Pose, 13> POSES{{
     {{{2, 0}}, {{{5, 6}, {-5, 7}}}, ON_SACK, {{-7, 0}, -0.03}},
     {{{2, 0}}, {{{-5, 5}, {4, 7}}}, ON_SACK, {{-7, -3}, 0.03}},
     // Struck.
-    {{{-1, 0}}, {{{5, 5}, {0, 8}}}, {7, -1}, {{-9, -3}, -0.1}, true},
+    {{{-1, 0}}, {{{5, 5}, {0, 8}}}, {7, -1}, {{-8, -3}, -0.1}, true},
     // Snatching, and stuffing the sack.
     {{{3, 3}}, {{{2, 5}, {-5, 5}}}, {10, 3}, {{-7, 3}}},
     {{{1, 1}}, STANDING, {-5, -5}, {{-8, 2}, 0, {1.12, 1.12}}, false, true},
     // Falling.
-    {{{1, 1}}, {{{5, 6}, {-3, 8}}}, {-6, -5}, {{-9, -7}, 0.1}, true},
-    {{{1, 1}}, {{{2, 8}, {-5, 6}}}, {-7, 0}, {{-9, -8}, 0.05}, true},
+    {{{1, 1}}, {{{5, 6}, {-3, 8}}}, {-6, -5}, {{-8, -6}, 0.1}, true},
+    {{{1, 1}}, {{{2, 8}, {-5, 6}}}, {-7, 0}, {{-8, -7}, 0.05}, true},
     // Bowled over.
-    {{{2, -2}, -0.25}, {{{5, 6}, {0, 8}}}, {6, 3}, {{-7, 5}, -0.05}, true, true},
-    {{{2, 3}, -0.25}, {{{5, 6}, {1, 7}}}, {6, 3}, {{-5, -2}, 0.1, {1, 0.85}}, true, true},
-    {{{2, 5}, -0.25}, {{{1, 7}, {-2, 7}}}, {-4, 4}, {{-4, 1}, 0.15, {0.9, 0.75}}, true, true},
+    {{{3, -2}, -0.25}, {{{5, 6}, {0, 8}}}, {6, 3}, {{-7, 5}, -0.05}, true, true},
+    {{{3, 3}, -0.25}, {{{5, 6}, {1, 7}}}, {6, 3}, {{-5, -2}, 0.1, {1, 0.85}}, true, true},
+    {{{3, 5}, -0.25}, {{{1, 7}, {-2, 7}}}, {-4, 4}, {{-4, 1}, 0.15, {0.9, 0.75}}, true, true},
 }};
 
 void addSack(Model& model, const Pose& pose) {
@@ -85,7 +85,8 @@ void addSack(Model& model, const Pose& pose) {
     model.form({{1, -3}, {1, -8}, {6, -6}, {4, -2}}, SACKING);
     model.form(rounded({{2, -5}, {-5, -5}, {-7, 2}, {-4, 6}, {4, 6}, {5, -1}}), SACKING);
     model.line({{1, -4.5}, {4, -3}}, palette::LEATHER[0]);
-    model.decal(feature("gfg fhf gfg"), {-2.5, 1.5});
+    model.line({{-1, -3}, {-3, -1}}, palette::TAN[1]);
+    model.decal(feature(".54. 5443 4432 .32."), {-3, 2});
     if (pose.spilling) model.decal(feature(".tw..ws. tss..ss. .s.wt..."), {2, -8.5});
 }
 

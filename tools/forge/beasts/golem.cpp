@@ -31,11 +31,11 @@ constexpr std::array<Vec, 2> PLANTED{{{-7, 14}, {7, 14}}};
 
 // Standing, two strides, wind-up, blow and recoil, seen from the front or the back.
 std::vector<Pose> uprightPoses(View view) {
-    const double landing = view == View::FRONT ? 17 : -22;
+    const double landing = view == View::FRONT ? 18 : -19;
     return {{view, {{0, -5}}, {{{-18, 6}, {18, 6}}}, PLANTED},
             {view, {{-1, -6}, -0.012}, {{{-19, 1}, {16, 8}}}, {{{-7, 15}, {7, 10}}}},
             {view, {{1, -6}, 0.012}, {{{-16, 8}, {19, 1}}}, {{{-7, 10}, {7, 15}}}},
-            {view, {{0, -7}}, {{{-14, -24}, {14, -24}}}, PLANTED, Blow::RAISED},
+            {view, {{0, -7}}, {{{-15, -23}, {15, -23}}}, PLANTED, Blow::RAISED},
             {view,
              {{0, view == View::FRONT ? 0.0 : -6.0}},
              {{{-6, landing}, {6, landing}}},
@@ -45,11 +45,11 @@ std::vector<Pose> uprightPoses(View view) {
 }
 
 constexpr std::array<Pose, 6> SIDE_POSES{{
-    {View::SIDE, {{0, -5}}, {{{11, 5}, {-1, 8}}}, {{{4, 13}, {-5, 14}}}},
-    {View::SIDE, {{1, -6}, 0.01}, {{{15, 2}, {-11, 6}}}, {{{-8, 12}, {6, 14}}}},
-    {View::SIDE, {{1, -6}, 0.01}, {{{-11, 4}, {10, 6}}}, {{{8, 13}, {-8, 13}}}},
-    {View::SIDE, {{-3, -6}, -0.04}, {{{-3, -24}, {-15, -22}}}, {{{6, 13}, {-7, 14}}}, Blow::RAISED},
-    {View::SIDE, {{4, -2}, 0.06}, {{{23, 6}, {20, 11}}}, {{{5, 13}, {-9, 14}}}, Blow::LANDED},
+    {View::SIDE, {{0, -5}}, {{{14, 5}, {-5, 7}}}, {{{4, 13}, {-5, 14}}}},
+    {View::SIDE, {{1, -6}, 0.01}, {{{18, 2}, {-14, 5}}}, {{{-8, 12}, {6, 14}}}},
+    {View::SIDE, {{1, -6}, 0.01}, {{{-14, 4}, {11, 7}}}, {{{8, 13}, {-8, 13}}}},
+    {View::SIDE, {{-3, -6}, -0.04}, {{{-3, -23}, {-17, -20}}}, {{{6, 13}, {-7, 14}}}, Blow::RAISED},
+    {View::SIDE, {{4, -2}, 0.06}, {{{20, 5}, {18, 11}}}, {{{5, 13}, {-9, 14}}}, Blow::LANDED},
     {View::SIDE, {{-4, -5}, -0.05}, {{{14, -8}, {6, 3}}}, {{{7, 11}, {-6, 14}}}},
 }};
 
@@ -95,7 +95,7 @@ void addHead(Model& model, const Placement& neck, View view, std::string_view ey
 
 void addTrunk(Model& model, const Pose& pose) {
     const bool side = pose.view == View::SIDE;
-    model.place({pose.trunk.at, pose.trunk.turns, {side ? 0.82 : 1, 1}});
+    model.place({pose.trunk.at, pose.trunk.turns, {side ? 0.95 : 1, 1}});
     model.form(symmetric({{8, 5}, {8, 11}, {3, 14}}), ROCK.dimmed());
     model.form(symmetric({{6, -14}, {14, -9}, {13, 1}, {7, 9}}), ROCK);
     model.line({{-11, 1}, {-7, 0}, {-5, 3}, {0, 2}, {5, 5}, {8, 1}, {11, 2}}, ROCK.shades[0]);
@@ -103,22 +103,25 @@ void addTrunk(Model& model, const Pose& pose) {
         model.form(shaggy(rounded({{-9, -13}, {7, -14}, {9, -6}, {3, -5}, {0, 2}, {-4, -4}, {-9, -4}}), 1), MOSS);
         return;
     }
-    model.decal(feature("..##.. .#43#. #4553# #3543# .#32#. ..##.."), {side ? 9.0 : 0.0, 2});
+    model.decal(feature("..##.. .#43#. #4553# #3543# .#32#. ..##.."), {side ? 8.0 : 0.0, 2});
 }
 
-// Dust and chips around the fists.
-void addImpact(Model& model, Vec at) {
-    constexpr int SPIKES = 18;
-    Shape star;
-    for (int i = 0; i < SPIKES; ++i)
-        star.push_back(at + polar(1.0 * i / SPIKES, i % 2 == 0 ? 1 : 0.62) * Vec{at.x > 0 ? 11.0 : 22.0, 11});
-    model.fill(star, palette::FIRE[4]);
+// The flash where the fists land.
+void addImpact(Model& model, Vec at, Vec reach) {
+    constexpr int CORNERS = 20;
+    for (const int shade : {3, 4}) {
+        Shape star;
+        for (int i = 0; i < CORNERS; ++i) {
+            star.push_back(at + polar(1.0 * i / CORNERS, (i % 2 == 0 ? 1 : 0.64) * (shade == 3 ? 1 : 0.8)) * reach);
+        }
+        model.fill(star, palette::FIRE[shade]);
+    }
 }
 
 Canvas drawGolem(const Pose& pose) {
-    constexpr std::string_view FACE = "####..#### #554##455# .###..###. .......... ..######.. ..#....#..";
-    constexpr std::string_view RAGE = "###....### #wwd##dww# .###..###. ..######.. ..#4554#.. ..######..";
-    constexpr std::string_view PROFILE = "#####. .#455# ..###. ...... .##### .#....";
+    constexpr std::string_view FACE = "###....### #55####55# #443##344# .###..###. ..######.. ..#....#..";
+    constexpr std::string_view RAGE = "###....### #ww####ww# #ddd##ddd# .########. ..#4554#.. ..######..";
+    constexpr std::string_view PROFILE = "###... #55### #4443# .####. ...... .#####";
     const bool side = pose.view == View::SIDE;
     const Material far = side ? ROCK.dimmed() : ROCK;
     const std::array<Vec, 2> shoulders{pose.trunk({side ? 4.0 : -15.0, -7}), pose.trunk({side ? -4.0 : 15.0, -7})};
@@ -126,11 +129,13 @@ Canvas drawGolem(const Pose& pose) {
     const auto arm = [&](int which) { addArm(model, shoulders[which], pose.fists[which], which == 0 ? far : ROCK); };
     const auto head = [&] {
         const std::string_view face = side ? PROFILE : pose.blow == Blow::NONE ? FACE : RAGE;
-        addHead(model, pose.trunk.then(side ? Vec{9, -10} : Vec{0, pose.view == View::BACK ? -14.0 : -11.0}), pose.view,
+        addHead(model, pose.trunk.then(side ? Vec{10, -9} : Vec{0, pose.view == View::BACK ? -14.0 : -11.0}), pose.view,
                 face);
     };
 
-    if (pose.blow == Blow::LANDED) addImpact(model, (pose.fists[0] + pose.fists[1]) * 0.5 + Vec{0, 2});
+    if (pose.blow == Blow::LANDED) {
+        addImpact(model, (pose.fists[0] + pose.fists[1]) * 0.5, side ? Vec{12, 19} : Vec{27, 12});
+    }
     if (pose.view != View::FRONT) arm(0);
     if (pose.view == View::BACK) {
         arm(1);

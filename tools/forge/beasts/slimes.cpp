@@ -25,8 +25,8 @@ constexpr Pose RESTING{{1, 1}, 0, 0, Mood::CALM};
 constexpr Pose SQUASHED{{1.1, 0.86}, -0.06, 0, Mood::CALM};
 constexpr Pose STRETCHED{{0.9, 1.1}, 0.1, 0, Mood::CALM};
 constexpr Pose CROUCHED{{1.15, 0.78}, -0.1, 0, Mood::FIERCE};
-constexpr Pose LAUNCHING{{0.8, 1.15}, 0.2, 0, Mood::FIERCE};
-constexpr Pose FLYING{{0.95, 0.98}, 0.12, 0.14, Mood::FIERCE};
+constexpr Pose LAUNCHING{{0.84, 1.07}, 0.2, 0, Mood::FIERCE};
+constexpr Pose FLYING{{0.95, 0.98}, 0.12, 0.12, Mood::FIERCE};
 constexpr Pose STRUCK{{1.04, 0.92}, -0.2, 0, Mood::PAINED};
 constexpr Pose BURSTING{{1.1, 0.45}, 0, 0, Mood::BURST};
 constexpr Pose SPILT{{1.16, 0.22}, 0, 0, Mood::PUDDLE};
@@ -40,7 +40,7 @@ struct Build {
     double halfWidth, height, ground;
 };
 constexpr Build SMALL{16, 6, 10, 6};
-constexpr Build GIANT{64, 26, 36, 20};
+constexpr Build GIANT{64, 26, 34, 17};
 
 // The body of a pose. Its own coordinates run from -1 to 1 across, and from 0 at the foot to -1 at the top.
 struct Jelly {
@@ -63,7 +63,8 @@ Model modelBody(const Jelly& jelly, const Ramp& shades) {
     const Material gel{shades, Surface::GLOSSY, 0.03, 0};
     const double foot = jelly.pose.hop > 0 ? 0.6 : 1.04;
     Model model(jelly.build.cell);
-    model.form(jelly.at(rounded(symmetric({{0.4, -1.02}, {0.88, -0.72}, {1, -0.3}, {foot, -0.02}, {0.4, 0.03}}))), gel);
+    model.form(jelly.at(rounded(symmetric({{0.36, -1.02}, {0.86, -0.74}, {1.02, -0.32}, {foot, -0.03}, {0.5, 0.01}}))),
+               gel);
     // Light that has passed through the jelly gathers low on the far side.
     model.fill(jelly.at(rounded({{-0.5, -0.1}, {0.5, -0.16}, {0.85, -0.42}, {0.75, -0.08}, {0, -0.04}})),
                withAlpha(shades[3], 0.55));
@@ -72,9 +73,9 @@ Model modelBody(const Jelly& jelly, const Ramp& shades) {
     if (jelly.whole()) return model;
 
     const bool bursting = jelly.pose.mood == Mood::BURST;
-    constexpr int DROPS = 5;
-    for (int i = 0; i < DROPS; ++i) {
-        const Vec flight = polar(0.56 + 0.38 * i / (DROPS - 1), 1);
+    const int drops = jelly.build.cell == GIANT.cell ? 6 : 3;
+    for (int i = 0; i < drops; ++i) {
+        const Vec flight = polar(0.56 + 0.38 * i / (drops - 1), 1);
         const double radius = 0.5 + jelly.build.halfWidth * (0.06 + 0.07 * scatter(i));
         const Vec at =
             bursting ? jelly.at(flight * Vec{0.9, 1.7} + Vec{0, -0.6}) : jelly.at({flight.x * 0.9, 0.3 * (i % 2)});
@@ -84,14 +85,14 @@ Model modelBody(const Jelly& jelly, const Ramp& shades) {
 }
 
 Canvas drawSmall(const Pose& pose, const Ramp& shades, bool angry, bool festive) {
-    constexpr std::array<std::string_view, 3> FACES{"w#..w# ##..## ...... ..##..", "##..## w#..#w ..##.. .#aa#.",
-                                                    "#....# .#..#. #....# ..##.."};
-    constexpr std::string_view SCOWL = "##..## 5#..#5 ...... .w##w.";
+    constexpr std::array<std::string_view, 3> FACES{"ww..ww w#..w# w#..w# ..##..", "##..## w#..#w ..##.. .#aa#.",
+                                                    "##..## ww..ww ..##.. ..##.."};
+    constexpr std::string_view SCOWL = "#....# 5#..#5 55..55 ..##..";
     const Jelly jelly{SMALL, pose};
     Model model = modelBody(jelly, shades);
     if (jelly.whole()) {
         const bool scowling = angry && pose.mood == Mood::CALM;
-        model.decal(feature(scowling ? SCOWL : FACES[static_cast<std::size_t>(pose.mood)]), jelly.at({0.17, -0.4}));
+        model.decal(feature(scowling ? SCOWL : FACES[static_cast<std::size_t>(pose.mood)]), jelly.at({0.12, -0.45}));
     }
     if (festive) model.decal(feature("w.cdc... .cbddc.. ..bcccc. .wwwwwon"), jelly.at({-0.15, -1}) + Vec{0, 0.4});
     return model.outlined();
@@ -122,24 +123,42 @@ void addGiantFace(Model& model, const Jelly& jelly, const Ramp& shades, bool fan
     model.formPair({{4, -0.5}, {8, -1}, {6, fanged ? 6.0 : 3.5}}, {palette::BONE, Surface::MATT, 0.4, 0.3});
 }
 
+// The blade of someone who tried, and the arrow of another, stuck fast in the jelly.
+void addTrophies(Model& model, const Placement& top, const Ramp& shades) {
+    model.place(top.then({-13, 8}, -0.11));
+    model.line({{0, 1}, {0, -11}}, palette::LEATHER[3]);
+    model.form(symmetric({{2.5, -14}, {2, -9}, {0, -7}}), {palette::RED});
+    model.place(top.then({5, 2}, 0.07));
+    model.fill(symmetric({{2, 0}, {2, 4}, {0, 7}}), withAlpha(shades[0], 0.4));
+    model.form(symmetric({{2.2, -6}, {2.2, 1}}), {palette::STEEL, Surface::GLOSSY, 0.2, 0.3});
+    model.form(limb({0, -7}, 1.2, {0, -11}, 1.3), {palette::LEATHER});
+    model.form(limb({-5, -6}, 1.3, {5, -6}, 1.3), {palette::GOLD, Surface::GLOSSY, 0.15});
+    model.form(oval({0, -11.5}, 1.8, 1.8), {palette::GOLD, Surface::GLOSSY, 0.15, 0});
+}
+
+void addHorns(Model& model, const Placement& top) {
+    model.place(top);
+    model.formPair(rounded({{7, 2}, {12, -2}, {13, -10}, {13, -10}, {20, -3}, {17, 6}, {11, 7}}),
+                   {palette::BONE, Surface::GLOSSY, 0.12});
+    model.form(rounded(symmetric({{0, -8}, {3.5, 0}, {2, 3}})), {palette::BONE, Surface::GLOSSY, 0.12});
+}
+
 Canvas drawGiant(const Pose& pose, const Ramp& shades, bool horned) {
     const Jelly jelly{GIANT, pose};
     Model model = modelBody(jelly, shades);
     if (jelly.whole()) {
-        for (const Vec bubble : {Vec{-0.72, -0.32}, Vec{-0.55, -0.2}, Vec{-0.52, -0.45}, Vec{0.3, -0.85}}) {
-            const double radius = 2.6 + 1.6 * bubble.y;
+        for (const Vec bubble : {Vec{-0.74, -0.3}, Vec{-0.55, -0.18}, Vec{-0.54, -0.45}}) {
+            const double radius = 2.8 + 2 * bubble.y;
             model.form(oval(jelly.at(bubble), radius, radius), {shades, Surface::GLOSSY, 0.25, 0.12});
         }
         addGiantFace(model, jelly, shades, horned);
     }
-    model.place({jelly.at({0, -0.94}), pose.lean / 4 + (jelly.whole() ? 0 : 0.05)});
+    const Placement top{jelly.at({0, -0.94}), pose.lean / 4};
     if (horned) {
-        model.formPair(rounded({{7, 2}, {12, -2}, {13, -10}, {13, -10}, {20, -3}, {17, 6}, {11, 7}}),
-                       {palette::BONE, Surface::GLOSSY, 0.12});
+        addHorns(model, top);
+    } else {
+        addTrophies(model, jelly.whole() ? top : top.then({0, -3}, 0.04), shades);
     }
-    model.form(symmetric({{0, -11}, {3.5, -4.5}, {9, -9}, {7.5, 1}, {0, 2}}),
-               {horned ? palette::IRON : palette::GOLD, Surface::GLOSSY, 0.1});
-    model.decal(feature(horned ? ".54. 5443 .32." : ".ed. ddcb .cb."), {0, -1.5});
     return model.outlined();
 }
 
