@@ -7,6 +7,7 @@
 #include "beasts/beasts.h"
 #include "fonts/fonts.h"
 #include "interface/interface.h"
+#include "figures/figures.h"
 #include "paint/gallery.h"
 
 namespace {
@@ -22,6 +23,8 @@ int run(int argc, char** argv) {
     forge::Gallery gallery;
     // The cast.
     forge::beasts::addBeasts(gallery);
+    forge::paintHeroes(gallery);
+    forge::paintFoes(gallery);
 
     // The arena.
     forge::arena::addArena(gallery);

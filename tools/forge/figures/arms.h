@@ -1,0 +1,306 @@
+// Weapons and shields. A weapon's metal is the look's blade colour; a shield's accent is its own paint.
+#pragma once
+
+#include "figures/drawing.h"
+
+namespace forge::figures::arms {
+
+constexpr Weapon SWORD{R"(
+    ...5...
+    ..553..
+    ..543..
+    ..543..
+    ..543..
+    ..543..
+    ..543..
+    ..543..
+    ..543..
+    ..543..
+    ..432..
+    yzyHxxw
+    x..l..w
+    ...m...
+    ...l...
+    ..yxw..
+)",
+                       13};
+
+constexpr Weapon SHORT_SWORD{R"(
+    ..5..
+    .553.
+    .543.
+    .543.
+    .543.
+    .543.
+    .543.
+    .543.
+    .432.
+    nonml
+    ..l..
+    ..m..
+    ..l..
+    ..3..
+)",
+                             11};
+
+constexpr Weapon CLEAVER{R"(
+    ....54.
+    ..5543.
+    .55433.
+    .54332.
+    .54332.
+    .5433..
+    .54332.
+    .54332.
+    .54332.
+    ..5432.
+    ..5432.
+    ..4322.
+    xyyxxww
+    ...l...
+    ...m...
+    ...l...
+    ..987..
+)",
+                         14};
+
+constexpr Weapon SABRE{R"(
+    ....5
+    ...54
+    ...53
+    ..553
+    ..53.
+    ..53.
+    ..53.
+    ..53.
+    ..53.
+    ..53.
+    ..53.
+    ..42.
+    .yyxw
+    ..CB.
+    ..lk.
+    ..CB.
+    ..lk.
+)",
+                       14};
+
+constexpr Weapon RUSTY_SWORD{R"(
+    ...4.
+    ..43.
+    .443.
+    .4nm.
+    .43m.
+    ..32.
+    .432.
+    .n32.
+    .mn2.
+    .432.
+    23321
+    ..l..
+    ..m..
+    ..l..
+)",
+                             12};
+
+constexpr Weapon GREAT_SWORD{R"(
+    ....5....
+    ...553...
+    ..55432..
+    ..54H32..
+    ..54I32..
+    ..54H32..
+    ..54332..
+    ..54H32..
+    ..54I32..
+    ..54H32..
+    ..54332..
+    ...432...
+    y.54332.w
+    yzyyIxxww
+    .x..l..w.
+    ....m....
+    ....l....
+    ....m....
+    ...yxw...
+)",
+                             16};
+
+// A bow shoots upward. Its string runs between the ends of its last row.
+constexpr Weapon BOW{R"(
+    ......nolon......
+    ...nnommlmmonn...
+    .nomm.......mmon.
+    nm.............mn
+    9...............9
+)",
+                     0};
+
+constexpr Weapon GREAT_BOW{R"(
+    ........yzzlzzy........
+    .....yzzyxxlxxyzzy.....
+    ...yzyxw.......wxyzy...
+    z.yyw.............wyy.z
+    yyx.................xyy
+    .w...................w.
+)",
+                           0};
+
+constexpr Weapon STAFF{R"(
+    ..HIH..
+    .HJJIG.
+    nHJIHGm
+    nGHHGFl
+    .nGGFl.
+    ..onl..
+    ...nl..
+    ...nl..
+    ...om..
+    ...nl..
+    ...nl..
+    ...nl..
+    ...nl..
+    ...om..
+    ...nl..
+    ...nl..
+    ...nl..
+    ...nl..
+    ...nl..
+    ...ml..
+)",
+                       12};
+
+constexpr Weapon FIRE_STAFF{R"(
+    ....H....
+    ...HI.G..
+    y.HIJHG.w
+    y.HJJIG.w
+    zyGIJHFxw
+    .yxGHFxw.
+    ..yzyxw..
+    ....yw...
+    ....21...
+    ....21...
+    ....yw...
+    ....21...
+    ....21...
+    ....21...
+    ....21...
+    ....21...
+    ....yw...
+    ....21...
+    ....21...
+    ....21...
+    ....21...
+    ....21...
+    ....yw...
+)",
+                            14};
+
+constexpr Weapon SKULL_STAFF{R"(
+    ..H.I.H..
+    ..90098..
+    .9009987.
+    .9#I9#I7.
+    .8##9##7.
+    ..89#87..
+    ..9#9#8..
+    ....87...
+    ...C87B..
+    ...B87...
+    ....98...
+    ....87...
+    ....87...
+    ....87...
+    ....87...
+    ....98...
+    ....87...
+    ....87...
+    ....87...
+    ....98...
+    ....87...
+    ....87...
+    ....76...
+)",
+                             14};
+
+constexpr Drawing HEATER{R"(
+    yzzyyyyxxw yzzyyyyxxw yzzyyxxw
+    yDDDzyCCBw ymnmmlmllw yDDzyCBw
+    yDDCzyCBBw ymnmmlmllw yDCzyCBw
+    yzzzzyyxxw ykkkkkkkkw yzzzyyxw
+    yDCCyxCBBw ymnmmlmllw yDCyxBBw
+    xDCCyxBBAv xmnmmlmlkv xCCyxBAv
+    xCCCyxBBAv xkkkkkkkkv xCCyxBAv
+    .xCCyxBAv. .xmmmllkv. .xCyxAv.
+    ..xCxwAv.. ..xmmlkv.. .xBxwAv.
+    ...xwwv... ...xwwv... ..xwwv..
+    ....wv.... ....wv.... ...wv...
+)",
+                         5};
+
+constexpr Drawing TARGE{R"(
+    ...45443... ...45443... ..45443..
+    .44DDC9932. .44nmlml32. .4DDC993.
+    .4DDDC9982. .4nnmlmll2. .4DDC982.
+    4DDD4539882 4mnnmlmllk2 4DDD45382
+    5DCC5432881 5kkkkkkkkk1 5DCC54321
+    49994321BA1 4mnmmlmllk1 499943211
+    3999821BBA1 3mmmmllllk1 399982BA1
+    .3988CBBA1. .3mmlllkk1. .398CBA1.
+    .3288BBA11. .32lllkk11. .328BA11.
+    ...22111... ...22111... ..22111..
+)",
+                        5};
+
+constexpr Drawing BUCKLER{R"(
+    ...3443... ...3443... ..3443..
+    .34onlnm2. .34nmlml2. .4onlm2.
+    .4oonlnml2 .4nnmlmlk2 4oonlnl2
+    4non453ml1 4mnmmlmlk1 4no453l1
+    4non432ml1 4kkkkkkkk1 4no432l1
+    3nnm321lk1 3mmmmlllk1 3nn321k1
+    3mnmmlmlk1 3mmmlllkk1 3mnmllk1
+    .2mmmllk1. .2mmllkk1. .2mmlk1.
+    ...2211... ...2211... ..2211..
+)",
+                          4};
+
+constexpr Drawing KITE{R"(
+    y...zy...w y...zy...w y..zy..w
+    yzzyyyyxxw yzzyyyyxxw yzzyyxxw
+    yDDDCCCCBw y23322211w yDDCCCBw
+    yzDCCCCBxw y23222211w yzDCCBxw
+    yDzyCCyxBw ykkkkkkkkw yDzCCxBw
+    yDCyzyxBAv y23222111v yDCzyBAv
+    xCCCyxBBAv x22222111v xCCyxBAv
+    xyCCCBBAwv xkkkkkkkkv xyCCBAwv
+    .xyxCBxwv. .x222111v. .xyBBwv.
+    .xCCyxBAv. .x222111v. .xCyxAv.
+    ..xCBBAv.. ..x2111v.. .xCBBAv.
+    ...xBAv... ...x11v... ..xBAv..
+    ....wv.... ....wv.... ...wv...
+)",
+                       6};
+
+constexpr Drawing TOWER{R"(
+    ...yzzzyyxx... ...yzzzyyxx... ..yzzyyxx..
+    yzzyDDDCCCxxww yzzy333222xxww yzyDDDCCxxw
+    yzDDDDCCCCCBxw yz3333222221xw yzDDDCCCBxw
+    yDD0C09C09CBBw y333322222211w yD0C09C9BBw
+    yDD0909998CBBw ykkkkkkkkkkkkw yD090998BBw
+    yDDC09998CBBBw y333222222111w yDC0998CBBw
+    yDCC09998CBBAw y332222222111w yDC0998BBAw
+    yDCC09#98CBBAw y332222221111w yDC0#98BBAw
+    yDCC09998BBBAv y322222221111v yDC0998BBAv
+    xCCC99988BBAAv xkkkkkkkkkkkkv xCC9988BAAv
+    xCC999#887BAAv x222222211111v xC99#887AAv
+    xCC998#877BAAv x222222111111v xC98#877AAv
+    xxCCBBBBBBAAwv xx2222111111wv xxCBBBBAAwv
+    .xxwBBBBAAwvv. .xxw211111wvv. .xwBBBAAvv.
+    ...xwwBAwvv... ...xww11wvv... ..xwwAwvv..
+    ......wv...... ......wv...... ....wvv....
+)",
+                        8};
+
+}  // namespace forge::figures::arms
