@@ -5,9 +5,9 @@
 
 #include "arena/arena.h"
 #include "beasts/beasts.h"
+#include "figures/figures.h"
 #include "fonts/fonts.h"
 #include "interface/interface.h"
-#include "figures/figures.h"
 #include "paint/gallery.h"
 
 namespace {
