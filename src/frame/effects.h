@@ -5,7 +5,6 @@
 
 #include "frame/gameObject.h"
 #include "frame/sprites.h"
-#include "platform/audio/audio.h"
 
 namespace zelkor {
 
@@ -28,7 +27,7 @@ private:
     Ref<Group> homeParent_;
 };
 
-// It is `g_effects` for as long as it lives. It needs the audio manager, and a `reset` before anything is played.
+// It is `g_effects` for as long as it lives. It needs `g_sounds`, and a `reset` before anything is played.
 class Effects {
 public:
     explicit Effects(const double& gameTime);

@@ -1,0 +1,138 @@
+#include "application.h"
+
+#include <charconv>
+#include <optional>
+
+#include "core.h"
+#include "frame/audioManager.h"
+#include "frame/clock.h"
+#include "frame/ctrans.h"
+#include "frame/data.h"
+#include "frame/sounds.h"
+#include "frame/text.h"
+#include "platform/display/stage.h"
+#include "platform/input/input.h"
+#include "platform/native/system.h"
+#include "platform/physics/physics.h"
+#include "platform/random.h"
+#include "platform/time/scheduler.h"
+#include "settings.h"
+
+namespace zelkor {
+
+Ref<Rect> g_fadeRect;
+Ref<Node> g_loadingTXT;
+bool g_loggedIntoGC;
+bool g_waitForSignIn;
+
+// In start-up order, so that they are unmade in reverse.
+struct Application::Modules {
+    std::optional<Fonts> fonts;
+    std::optional<SaveStore> data;
+    std::optional<Transitions> transitions;
+    std::optional<AudioManager> audio;
+    std::optional<Sounds> sounds;
+};
+
+namespace {
+
+// The loading text has been on the screen for two frames by then.
+constexpr int DEFERRED_START_FRAME = 3;
+
+// Android has had the sticky mode since 4.4; a version that can't be read is taken for a recent one.
+bool hasStickyImmersiveMode(std::string_view platformVersion) {
+    const std::string_view start = platformVersion.substr(0, 3);
+    double version = 0;
+    const bool isNumber = std::from_chars(start.data(), start.data() + start.size(), version).ec == std::errc{};
+    return !isNumber || version >= 4.4;
+}
+
+void hideSystemBars(SystemUi androidMode) {
+    g_system->isStatusBarHidden = true;
+    if (g_system->device().platformName == "Android") g_system->systemUi = androidMode;
+}
+
+void coverScreen() {
+    const double side = 2 * screen().contentSize.x + 2;
+    g_fadeRect = &g_stage->add<Rect>(Vec2{side, side}, COLOR_BLACK);
+    g_fadeRect->setPosition(screen().contentCenter());
+}
+
+void showLoadingText() {
+    g_loadingTXT = &NEWTEXT(*g_stage, "loading... ", {}, g_headerFont);
+    g_loadingTXT->place(Anchor::CENTER, screen().contentCenter());
+    g_loadingTXT->setScale(2);
+}
+
+}  // namespace
+
+Application::Application() : modules_(std::make_unique<Modules>()) {
+    hideSystemBars(SystemUi::IMMERSIVE);
+    loadSettings();
+    resetClock();
+    loadDeviceProfile();
+    modules_->fonts.emplace();
+    coverScreen();
+    g_loggedIntoGC = true;
+    g_waitForSignIn = false;
+    modules_->data.emplace();
+
+    g_loadingTXT = nullptr;
+    everyFrame([this] { onFrame(); });
+    g_input->systemEvents.listen(*this, [this](SystemEvent event) { onSystemEvent(event); });
+    g_input->onKey = [this](const KeyEvent& event) { return onKey(event); };
+}
+
+Application::~Application() {
+    g_input->onKey = nullptr;
+    g_stage->removeChildren();
+}
+
+void Application::onFrame() {
+    if (loadingFrames_ < DEFERRED_START_FRAME) {
+        ++loadingFrames_;
+        if (loadingFrames_ == 1) showLoadingText();
+        if (loadingFrames_ == DEFERRED_START_FRAME) deferredStart();
+    }
+    advanceClock(g_scheduler->now());
+}
+
+void Application::deferredStart() {
+    g_input->enableMultitouch();
+    scenes_ = &g_stage->add<SceneManager>();
+    scenes_->toBack();
+    modules_->transitions.emplace();
+    modules_->audio.emplace().init();
+    modules_->sounds.emplace();
+    seedRandom(g_system->randomSeed());
+
+    g_physics->setDebugDraw(g_debug);
+    g_physics->setVelocityIterations(g_performance.physicsStep);
+    g_physics->start();
+}
+
+void Application::onSystemEvent(SystemEvent event) {
+    if (event == SystemEvent::SUSPEND) suspend();
+    if (event == SystemEvent::RESUME) resume();
+}
+
+void Application::suspend() {
+    if (!AM) return;
+    AM->suspendStream();
+    AM->pause();
+}
+
+void Application::resume() {
+    const bool isSticky = hasStickyImmersiveMode(g_system->device().platformVersion);
+    hideSystemBars(isSticky ? SystemUi::IMMERSIVE_STICKY : SystemUi::IMMERSIVE);
+    if (!AM) return;
+    AM->resume();
+    AM->resumeStream();
+}
+
+bool Application::onKey(const KeyEvent& event) {
+    if (g_isSimulator && event.keyName == "f" && event.phase == KeyPhase::DOWN) takeScreentShot();
+    return true;
+}
+
+}  // namespace zelkor
