@@ -1,0 +1,16 @@
+// Sounds as files: 16-bit WAV, and MP3 made from it by lame.
+#pragma once
+
+#include <filesystem>
+
+#include "audio/synth/mastering.h"
+
+namespace forge {
+
+/// Writes WAV or MP3, as the extension says.
+void writeAudio(const std::filesystem::path& path, const Channels& channels);
+
+/// Reads a mono 16-bit WAV with the plain 44-byte header, converted to the synthesiser's rate.
+Signal readWav(const std::filesystem::path& path);
+
+}  // namespace forge
