@@ -178,5 +178,10 @@ TEST_F(AudioManagerTest, AMissingTrackLeavesTheMusicSilent) {
     EXPECT_EQ(AM->getCurrentStream(), std::nullopt);
 }
 
+TEST_F(AudioManagerTest, EverySharedSoundLoads) {
+    const Sounds sounds;
+    EXPECT_TRUE(AM->play(g_sounds->swoosh));
+}
+
 }  // namespace
 }  // namespace zelkor

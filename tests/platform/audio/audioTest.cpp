@@ -169,5 +169,16 @@ TEST_F(Mix, LimitsAPileOfSounds) {
     EXPECT_NEAR(peak(listen(20)), 1, 0.1);
 }
 
+TEST_F(Mix, PlaysEverySoundAndTuneOfTheGame) {
+    for (const char* assets : {"Sound", "Music"}) {
+        for (const fs::path& file : fs::directory_iterator(resourcePath(assets))) {
+            ASSERT_TRUE(audio.play(audio.loadStream(file.string()), {.channel = 1})) << file;
+            float loudest = 0;
+            while (audio.isActive(1)) loudest = std::max(loudest, peak(listen(1)));
+            EXPECT_GT(loudest, 0.01) << file;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelkor
