@@ -1,6 +1,7 @@
 // What lies on the pillar to be taken: orbs, hearts, shields, the key, the chest and the cake.
 
 #include "arena/arena.h"
+#include "arena/props.h"
 #include "paint/field.h"
 
 namespace forge::arena {
@@ -8,17 +9,6 @@ namespace forge::arena {
 namespace {
 
 constexpr int CELL = 16;
-
-Canvas draw(std::string_view rows) {
-    return grid(rows, Legend()
-                          .with("12345", palette::GOLD)
-                          .with("abcde", palette::RED)
-                          .with("fghij", palette::LEATHER)
-                          .with("klmno", palette::STEEL)
-                          .with("pqrst", palette::BLUE)
-                          .with("ABCDE", palette::PINK)
-                          .with('w', palette::WHITE));
-}
 
 Canvas powerOrb(int diameter) {
     const double radius = diameter / 2.0;
@@ -136,7 +126,7 @@ Canvas inCell(const Canvas& drawing) {
 }
 
 Canvas twinkling(Canvas picture, Vec at) {
-    picture.stamp(draw(".5. 5w5 .5."), static_cast<int>(at.x) - 1, static_cast<int>(at.y) - 1);
+    picture.stamp(prop(".5. 5w5 .5."), static_cast<int>(at.x) - 1, static_cast<int>(at.y) - 1);
     return picture;
 }
 
@@ -155,15 +145,15 @@ Canvas shattered(const Canvas& picture, double spread, double size) {
 }
 
 Canvas shieldSheet() {
-    const Canvas shield = draw(SHIELD);
+    const Canvas shield = prop(SHIELD);
     return sheet(
         {shattered(shield, 0, 1), shattered(shield, 1, 0.95), shattered(shield, 2.6, 0.7), shattered(shield, 5, 0.4)},
         2, 2);
 }
 
 Canvas cakeSheet() {
-    const Canvas cake = inCell(draw(CAKE));
-    const Canvas squashed = draw(R"(
+    const Canvas cake = inCell(prop(CAKE));
+    const Canvas squashed = prop(R"(
         ..E.....##...w..
         .......#dc#.....
         w..###.#cb#.##.D
@@ -173,7 +163,7 @@ Canvas cakeSheet() {
         #nihEEhhDDhggfm#
         #oonnnnnnnnnmml#
         .##############.)");
-    const Canvas crumbs = draw(R"(
+    const Canvas crumbs = prop(R"(
         ..........##....
         ...###...#dc#...
         .##wED##h#cb###.
@@ -186,8 +176,8 @@ Canvas cakeSheet() {
 }
 
 Canvas chest(std::string_view lidRows) {
-    const Canvas box = draw(CHEST_BOX);
-    const Canvas lid = draw(lidRows);
+    const Canvas box = prop(CHEST_BOX);
+    const Canvas lid = prop(lidRows);
     Canvas cell = inCell(box);
     cell.stamp(lid, 0, CELL - box.height() - lid.height());
     return cell;
@@ -200,7 +190,7 @@ Canvas chestSheet() {
         cell.stamp(hoard, 2, top);
         return twinkling(cell, twinkle);
     };
-    const Canvas hoard = draw(HOARD);
+    const Canvas hoard = prop(HOARD);
     return sheet(
         {chest(LID_SHUT), chest(LID_AJAR), open, spilling(hoard, 6, {4, 4}), spilling(hoard.mirrored(), 5, {11, 2}),
          spilling(hoard, 5, {7, 1}), shattered(open, 1.5, 0.8), shattered(open, 4.5, 0.4)},
@@ -215,10 +205,10 @@ void addPickups(Gallery& gallery) {
     gallery.add("Art/xpGlobeMed.png", powerOrb(7));
     gallery.add("Art/xpGlobe.png", powerOrb(8));
     gallery.add("Art/xpGlobeLarge.png", powerOrb(10));
-    gallery.add("Art/healthGlobe.png", draw(HEART));
-    gallery.add("Art/shieldItem.png", draw(SHIELD));
+    gallery.add("Art/healthGlobe.png", prop(HEART));
+    gallery.add("Art/shieldItem.png", prop(SHIELD));
     gallery.add("Art/shieldSprite.png", shieldSheet());
-    gallery.add("Art/key.png", draw(KEY));
+    gallery.add("Art/key.png", prop(KEY));
     gallery.add("Art/cake.png", cakeSheet());
     gallery.add("Art/treasureChest.png", chestSheet());
 }
