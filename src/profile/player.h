@@ -1,0 +1,126 @@
+// The player's profile: all that lasts from run to run, the power economy and the way through the levels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/characters.h"
+#include "profile/powerItem.h"
+
+namespace zelkor {
+
+enum class NotchHider { OFF, ON, BOTH };
+
+// The profile's plain values that are saved, each under its own name.
+struct SavedValues {
+    int currentLevel = 0;  // saved as the start of its block of ten
+    int maxLevel = 0;
+    int xp = 0;
+    int highScore = 0;
+    int endlessHighScore = 0;
+    double endlessBestTime = 0;
+    double endlessTimeStamp = 0;
+    int mostSacrifices = 0;
+    int totalSacrifices = 0;
+    int timesDead = 0;
+    int maxHealth = 4;
+    int maxShields = 4;
+    int attackDamage = 1;
+    int moveSpeed = 1;
+    ClassName currentClass = ClassName::HERO;
+    int newPowersMask = 0;
+    int firstUserExplanation = 0;
+    int sessions = 0;
+    bool rateThisApp = false;
+    bool musicOn = true;
+    bool soundOn = true;
+    bool fixedJoystick = true;
+    bool tabletUIBottom = true;
+    NotchHider notchHider = NotchHider::OFF;
+    int currentSacrificeIndex = 0;
+    int lastSacrificeIndex = 0;
+    std::int64_t dailySacrificeTimeStamp = 0;  // seconds
+    double sacrificeCompletion = 0;
+    int otherGame = 0;
+};
+
+class Player : public SavedValues {
+public:
+    static constexpr int SLOTS = 3;
+    static constexpr int powerMultiplier = 2;
+
+    // Hints that are shown once, cleared by the screen that shows them.
+    struct Nags {
+        bool boost1 = false;
+        bool boost2 = false;
+        bool boost3 = false;
+        bool endless = false;
+    };
+
+    int startLevel = 0;
+    int xpGained = 0;
+    int sacrifices = 0;  // kills in this run
+    bool updateScore = false;
+    bool logJoystick = false;
+    bool holidays = false;
+    Nags nags;
+    // The rows keep their addresses for as long as the profile lives.
+    std::vector<PowerItem> inventory;
+    std::vector<PowerItem> boosts;
+    std::vector<PowerItem*> abilitySlots;
+    std::vector<PowerItem*> traitSlots;
+
+    // Reads the saved record and counts one more launch.
+    Player();
+    ~Player();
+
+    // The catalogue.
+    PowerItem& getItem(Power name);
+    const PowerItem& getItem(Power name) const;
+    int getItemCost(Power name, bool early = false) const;
+    double getItemUpgradeValuePercent(Power name) const;
+    double getItemDuration(Power name) const;
+    double getItemCooldown(Power name) const;
+    std::string getItemStatTxt(Power name) const;
+    bool hasEnergyBoost() const;
+    bool hasAbility(Power name) const;
+    double getPlayerTotalPower() const;
+    int getMaxHealth() const;
+    int getMaxShields() const;
+
+    // Answers whether the record was written.
+    bool save();
+
+    // The economy.
+    void addXP(int amount);
+    bool deductXP(int amount);
+    static int getUnlockLevelCost(int level);
+    bool buyLevel(int level);
+    bool buyItem(PowerItem& item, bool early = false);
+    bool addItem(PowerItem& item);
+    // Answers the slot that it had, counted from 1.
+    std::optional<int> removeItem(PowerItem& item);
+    void itemNoLongerNew(Power name);
+    int getRebuildRefund() const;
+    void rebuild();
+    void notEnoughPowerDialog();
+
+    // Progress. `levelUp` answers false when the last level is won.
+    bool levelUp();
+    static int maxLevels();
+    static int calculateLevelStart(int level);
+    void newGame();
+    void createHero();
+    void reset();
+    void addScore(int points);
+    void addSacrifice();
+    void saveToGameNetwork();
+    void logEvent(const std::string& name) const;
+    bool isFirstUser() const;
+};
+
+extern Player* g_player;
+
+}  // namespace zelkor
