@@ -50,7 +50,7 @@ void ScrollView::jumpTo(double offset) {
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {
-    if (isGone()) return;
+    if (isGone() || event.isOver()) return;
     g_input->setFocus(backdrop_, event.id);
     jumpTo(offset());
     drag_ = Drag{event.id, contentToLocal(event.position).y, offset()};

@@ -24,14 +24,7 @@ int countBelow(const Group& group) {
 
 Stage::Stage(Screen screen) : screen_(screen) {}
 
-// Every node is gone before the first is freed, so no destructor finds a half-freed tree.
-Stage::~Stage() {
-    Stage* const current = std::exchange(g_stage, this);
-    removeChildren();
-    overlay_.removeChildren();
-    freeRemoved();
-    g_stage = current;
-}
+Stage::~Stage() = default;
 
 const FontFile& Stage::plainFont() {
     if (!plainFont_) plainFont_ = std::make_unique<FontFile>(readFontFile("Fonts", "plain.fnt"));
