@@ -10,14 +10,14 @@
 namespace zelkor {
 namespace {
 
-constexpr double PANEL_WIDTH = 300;
+constexpr double WRAP_WIDTH = 400;
 constexpr double MARGIN = 16;
-constexpr double INNER_WIDTH = PANEL_WIDTH - 2 * MARGIN;
 constexpr double GAP = 10;
 constexpr double BUTTON_HEIGHT = 30;
-constexpr double WIDEST_BUTTON = 120;
+constexpr double NARROWEST_BUTTON = 90;
 constexpr double PANEL_ROUNDING = 8;
 constexpr double BUTTON_ROUNDING = 5;
+constexpr Vec2 SHADOW_DROP{0, 4};
 constexpr double EDGE = 1;
 constexpr double TITLE_SIZE = 27;
 constexpr double TEXT_SIZE = 18;
@@ -37,17 +37,23 @@ constexpr double STICK_THRESHOLD = 0.5;
 
 // Puts a text below `top`, and answers where the next thing goes.
 double addText(Group& panel, std::string text, double size, Color color, double top) {
-    PlainText& node = panel.add<PlainText>(std::move(text), size, INNER_WIDTH);
+    PlainText& node = panel.add<PlainText>(std::move(text), size, WRAP_WIDTH);
     node.fillColor = color;
     node.y = top + node.height() / 2;
     return top + node.height() + GAP;
 }
 
-void addBackdrop(Group& panel, double height, Color color, double drop) {
-    Rect& rect = panel.add<Rect>(Vec2{PANEL_WIDTH, height}, color, PANEL_ROUNDING);
-    rect.y = height / 2 + drop;
-    if (drop == 0) rect.setStroke(EDGE, GOLD);
-    rect.toBack();
+// Goes behind what is on the panel, and is as large as that needs.
+void addBackdrop(Group& panel) {
+    const Box content = panel.localBounds();
+    const Vec2 size{content.width() + 2 * MARGIN, content.height() + 2 * MARGIN};
+    Rect& face = panel.add<Rect>(size, PANEL, PANEL_ROUNDING);
+    face.setStroke(EDGE, GOLD);
+    face.setPosition(content.center());
+    face.toBack();
+    Rect& shadow = panel.add<Rect>(size, SHADOW, PANEL_ROUNDING);
+    shadow.setPosition(content.center() + SHADOW_DROP);
+    shadow.toBack();
 }
 
 }  // namespace
@@ -58,13 +64,11 @@ Alert::Alert(std::string title, std::string message, std::vector<std::string> la
     add<Rect>(Vec2{whole.width(), whole.height()}, SHADE).setPosition(whole.center());
 
     Group& panel = add<Group>();
-    double top = addText(panel, std::move(title), TITLE_SIZE, GOLD, MARGIN);
+    double top = addText(panel, std::move(title), TITLE_SIZE, GOLD, 0);
     top = addText(panel, std::move(message), TEXT_SIZE, TEXT, top) + GAP / 2;
     addButtons(panel, std::move(labels), top + BUTTON_HEIGHT / 2);
-    const double height = top + BUTTON_HEIGHT + MARGIN;
-    addBackdrop(panel, height, PANEL, 0);
-    addBackdrop(panel, height, SHADOW, GAP / 2);
-    panel.setPosition({whole.center().x, std::round(whole.center().y - height / 2)});
+    addBackdrop(panel);
+    panel.place(Anchor::CENTER, whole.center());
     select(0);
 
     g_input->beginModal({.owner = this,
@@ -75,16 +79,18 @@ Alert::Alert(std::string title, std::string message, std::vector<std::string> la
 
 void Alert::addButtons(Group& panel, std::vector<std::string> labels, double middle) {
     if (labels.empty()) labels.emplace_back("OK");
-    const auto count = static_cast<double>(labels.size());
-    const double pitch = std::min(WIDEST_BUTTON + GAP, (INNER_WIDTH + GAP) / count);
-    Vec2 center{-pitch * (count - 1) / 2, middle};
+    double width = NARROWEST_BUTTON;
     for (std::string& text : labels) {
-        const Button button{panel.add<Rect>(Vec2{pitch - GAP, BUTTON_HEIGHT}, BUTTON, BUTTON_ROUNDING),
-                            panel.add<PlainText>(std::move(text), TEXT_SIZE)};
+        buttons_.push_back(
+            {panel.add<Rect>(Vec2{}, BUTTON, BUTTON_ROUNDING), panel.add<PlainText>(std::move(text), TEXT_SIZE)});
+        width = std::max(width, buttons_.back().label.width() + 2 * GAP);
+    }
+    Vec2 center{-(width + GAP) * static_cast<double>(buttons_.size() - 1) / 2, middle};
+    for (const Button& button : buttons_) {
+        button.face.setSize({width, BUTTON_HEIGHT});
         button.face.setPosition(center);
         button.label.setPosition(center);
-        buttons_.push_back(button);
-        center.x += pitch;
+        center.x += width + GAP;
     }
 }
 
