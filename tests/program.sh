@@ -31,7 +31,10 @@ window() {
     ASAN_OPTIONS=detect_leaks=0 "$zelkor" &
     local game=$!
     local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zelkor$') || { kill $game && false; }
+    until window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); do
+        kill -0 $game
+        sleep 0.2
+    done
     xdotool mousemove --window "$window" 100 100 click 1 key space sleep 1
     local geometry
     geometry=$(xdotool getwindowgeometry "$window")

@@ -40,8 +40,8 @@ int pixelsPerUnit(const Box& screen) {
 
 WindowHandle openWindow(const WindowOptions& options, const Box& screen) {
     const int scale = pixelsPerUnit(screen);
-    const Uint32 flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          static_cast<int>(std::ceil(screen.width() * scale)),
                                          static_cast<int>(std::ceil(screen.height() * scale)), flags),
@@ -59,7 +59,10 @@ WindowHandle openWindow(const WindowOptions& options, const Box& screen) {
 class WindowHost::Window {
 public:
     Window(const WindowOptions& options, Stage& stage)
-        : handle(openWindow(options, stage.screen().bounds)), renderer(stage, *handle), input(*handle, renderer) {}
+        : handle(openWindow(options, stage.screen().bounds)), renderer(stage, *handle), input(*handle, renderer) {
+        // Only now, because making the renderer may make the window anew.
+        SDL_ShowWindow(handle.get());
+    }
 
     WindowHandle handle;
     Renderer renderer;
