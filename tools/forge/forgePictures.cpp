@@ -5,6 +5,7 @@
 
 #include "arena/arena.h"
 #include "beasts/beasts.h"
+#include "figures/castPicture.h"
 #include "figures/figures.h"
 #include "fonts/fonts.h"
 #include "interface/interface.h"
@@ -15,8 +16,10 @@ namespace {
 int run(int argc, char** argv) {
     CLI::App app{"Renders Zelkor's pictures and fonts."};
     std::string folder;
+    std::string castFile;
     bool check = false;
     app.add_option("folder", folder, "The assets folder")->required();
+    app.add_option("--cast", castFile, "Also write a picture of the whole cast to this file");
     app.add_flag("--check", check, "Write nothing; fail if a file differs from what the sources give");
     CLI11_PARSE(app, argc, argv);
 
@@ -39,6 +42,7 @@ int run(int argc, char** argv) {
     forge::ui::addApplicationIcon(gallery);
 
     if (!check) {
+        if (!castFile.empty()) forge::writePng(forge::castPicture(gallery), castFile);
         fmt::print("{} files written\n", gallery.write(folder));
         return 0;
     }

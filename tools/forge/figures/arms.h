@@ -7,7 +7,9 @@ namespace forge::figures::arms {
 
 constexpr Weapon SWORD{R"(
     ...5...
-    ..553..
+    ..554..
+    ..543..
+    ..543..
     ..543..
     ..543..
     ..543..
@@ -23,11 +25,12 @@ constexpr Weapon SWORD{R"(
     ...l...
     ..yxw..
 )",
-                       13};
+                       15};
 
 constexpr Weapon SHORT_SWORD{R"(
     ..5..
-    .553.
+    .554.
+    .543.
     .543.
     .543.
     .543.
@@ -41,7 +44,7 @@ constexpr Weapon SHORT_SWORD{R"(
     ..l..
     ..3..
 )",
-                             11};
+                             12};
 
 constexpr Weapon CLEAVER{R"(
     ....54.
@@ -105,15 +108,18 @@ constexpr Weapon RUSTY_SWORD{R"(
 
 constexpr Weapon GREAT_SWORD{R"(
     ....5....
-    ...553...
+    ...554...
+    ...543...
     ..55432..
-    ..54H32..
-    ..54I32..
-    ..54H32..
+    ..55432..
+    ..54F32..
+    ..54G32..
+    ..54F32..
     ..54332..
-    ..54H32..
-    ..54I32..
-    ..54H32..
+    ..54F32..
+    ..54G32..
+    ..54F32..
+    ..54332..
     ..54332..
     ...432...
     y.54332.w
@@ -124,15 +130,15 @@ constexpr Weapon GREAT_SWORD{R"(
     ....m....
     ...yxw...
 )",
-                             16};
+                             18};
 
 // A bow shoots upward. Its string runs between the ends of its last row.
 constexpr Weapon BOW{R"(
-    ......nolon......
-    ...nnommlmmonn...
-    .nomm.......mmon.
-    nm.............mn
-    9...............9
+    .......ooloo.......
+    ....ooonnmlnnoo....
+    ..oonn.......nnoo..
+    .on.............no.
+    0n...............n0
 )",
                      0};
 
@@ -226,32 +232,34 @@ constexpr Weapon SKULL_STAFF{R"(
 
 constexpr Drawing HEATER{R"(
     yzzyyyyxxw yzzyyyyxxw yzzyyxxw
-    yDDDzyCCBw ymnmmlmllw yDDzyCBw
-    yDDCzyCBBw ymnmmlmllw yDCzyCBw
-    yzzzzyyxxw ykkkkkkkkw yzzzyyxw
-    yDCCyxCBBw ymnmmlmllw yDCyxBBw
-    xDCCyxBBAv xmnmmlmlkv xCCyxBAv
-    xCCCyxBBAv xkkkkkkkkv xCCyxBAv
-    .xCCyxBAv. .xmmmllkv. .xCyxAv.
-    ..xCxwAv.. ..xmmlkv.. .xBxwAv.
+    yDDDDCCCBw ymnmmlmllw yDDDCCBw
+    yDDD0CCCBw ymnmmlmllw yDD0CCBw
+    yDD000CBBw ykkkkkkkkw yD000CBw
+    yD00y99BBw ymnmmlmllw y00y99Bw
+    xDC099BBAv xmnmmlmlkv xC099BAv
+    xCCC9BBBAv xkkkkkkkkv xCC9BBAv
+    .xCCCBBAv. .xmmmllkv. .xCBBAv.
+    ..xCBBAv.. ..xmmlkv.. .xBBAAv.
     ...xwwv... ...xwwv... ..xwwv..
     ....wv.... ....wv.... ...wv...
 )",
                          5};
 
 constexpr Drawing TARGE{R"(
-    ...45443... ...45443... ..45443..
-    .44DDC9932. .44nmlml32. .4DDC993.
-    .4DDDC9982. .4nnmlmll2. .4DDC982.
-    4DDD4539882 4mnnmlmllk2 4DDD45382
-    5DCC5432881 5kkkkkkkkk1 5DCC54321
-    49994321BA1 4mnmmlmllk1 499943211
-    3999821BBA1 3mmmmllllk1 399982BA1
-    .3988CBBA1. .3mmlllkk1. .398CBA1.
-    .3288BBA11. .32lllkk11. .328BA11.
-    ...22111... ...22111... ..22111..
+    ....yzzy.... ....yzzy.... ...yzzy...
+    ..yyDDCCxx.. ..yynmlmxx.. ..yDDCCx..
+    .yDDDDCCCCx. .ynnmlmmllx. .yDDDCCCx.
+    .yD9DDCC9Cw. .ynmmlmmllw. .y9DDCC9w.
+    yDDD9549CCBw ykkkkkkkkkkw yDD9549CBw
+    zDDD5443CCBw znmmmlmmllkw zDD5443CBw
+    yCCC4432BBBw ynmmmlmmllkw yCC4432BBw
+    xCCC9328BBAv xkkkkkkkkkkv xCC9328BAv
+    .xC9CCBB8Av. .xmmmlmllkv. .x9CCBB8v.
+    .xCCCCBBBAv. .xmmllllkkv. .xCCCBBAv.
+    ..wwCBBAvv.. ..wwllkkvv.. ..wCBBAv..
+    ....wwvv.... ....wwvv.... ...wwvv...
 )",
-                        5};
+                        6};
 
 constexpr Drawing BUCKLER{R"(
     ...3443... ...3443... ..3443..
@@ -302,5 +310,20 @@ constexpr Drawing TOWER{R"(
     ......wv...... ......wv...... ....wvv....
 )",
                         8};
+
+constexpr Drawing PAVISE{R"(
+    .45544433. .45544433. .4554433.
+    4DDDyxCCB2 4nnmlmllk2 4DDyxCCB2
+    4DyDyxCxB2 4nnmlmllk2 4yDyxCxB2
+    4DDyyxxCB2 4kkkkkkkk2 4DyyxxCB2
+    4DDC54CBB1 4nmmlmllk1 4DC54CBB1
+    4yyy43xww1 4nmmlmllk1 4yy43xww1
+    3DCC32BBA1 3mmmlmlkk1 3CC32BBA1
+    3CCyxwwBA1 3kkkkkkkk1 3CyxwwBA1
+    3CxCxwBwA1 3mmllllkk1 3xCxwBwA1
+    3CCBxwBAA1 3mmllllkk1 3CBxwBAA1
+    .22221111. .22221111. .2221111.
+)",
+                         5};
 
 }  // namespace forge::figures::arms

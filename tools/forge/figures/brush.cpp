@@ -26,6 +26,10 @@ Rgba pixelUnder(const Canvas& picture, Point point) {
     return picture.at(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
 }
 
+bool touchesClear(const Canvas& picture, int x, int y) {
+    return !picture.at(x - 1, y).a || !picture.at(x + 1, y).a || !picture.at(x, y - 1).a || !picture.at(x, y + 1).a;
+}
+
 // Paints a cell by asking for the colour at the centre of each pixel.
 template <typename Shader>
 Canvas shaded(Shader colorAt) {
@@ -78,7 +82,7 @@ Canvas trail(Point centre, double radius, Sweep sweep, const Ramp& shades) {
         const double angle = std::atan2(offset.x, -offset.y) / RADIANS_PER_DEGREE;
         const double progress = 0.5 + std::remainder(angle - middle, 360) / span;
         const double depth = radius - length(offset);
-        const double thickness = 0.7 + radius * 0.42 * progress * progress;
+        const double thickness = 0.9 + radius * 0.42 * progress * std::sqrt(std::abs(progress));
         if (progress < 0 || progress > 1 || depth < 0 || depth > thickness) return palette::CLEAR;
         if (depth < 1) return shades[progress < 0.3 ? 2 : 3];
         if (depth < thickness * 0.55) return palette::WHITE;
@@ -117,13 +121,25 @@ Canvas blown(const Canvas& part, double distance) {
     return result;
 }
 
+Canvas relined(const Canvas& figure) {
+    Canvas inside = figure;
+    for (int y = 0; y < CELL; ++y) {
+        for (int x = 0; x < CELL; ++x) {
+            if (figure.at(x, y) == palette::OUTLINE && touchesClear(figure, x, y)) inside.set(x, y, palette::CLEAR);
+        }
+    }
+    return inside.outlined();
+}
+
 void layOver(Canvas& figure, const Canvas& layer) {
     constexpr double INNER_LINE = 0.68;
     const Canvas lined = layer.outlined();
     for (int y = 0; y < CELL; ++y) {
         for (int x = 0; x < CELL; ++x) {
-            const bool innerLine = layer.at(x, y).a == 0 && lined.at(x, y).a != 0 && figure.at(x, y).a == 255;
-            figure.blend(x, y, innerLine ? withAlpha(palette::OUTLINE, INNER_LINE) : lined.at(x, y));
+            const Rgba color = lined.at(x, y);
+            if (color.a == 0) continue;
+            const bool innerLine = layer.at(x, y).a == 0 && figure.at(x, y).a == 255;
+            figure.blend(x, y, innerLine ? withAlpha(color, INNER_LINE) : color);
         }
     }
 }

@@ -36,6 +36,9 @@ void drawLine(Canvas& cell, Point from, Point to, Rgba color);
 // Pushes the lower rows sideways, the last one by `distance`, as wind does to cloth.
 Canvas blown(const Canvas& part, double distance);
 
+// Mends the outline of a figure that has been turned.
+Canvas relined(const Canvas& figure);
+
 // Lays a cell over a figure with a line around it: dark against the ground, softer against the figure.
 void layOver(Canvas& figure, const Canvas& layer);
 

@@ -29,6 +29,8 @@ struct Weapon {
     int grip = 0;  // the row that the hand closes on
 
     bool empty() const { return rows.empty(); }
+    // Only a bow is held by its foremost row.
+    bool isBow() const { return !empty() && grip == 0; }
 };
 
 }  // namespace forge::figures

@@ -1,4 +1,4 @@
-// The sheets of everyone who walks on two legs and holds a weapon or a grudge.
+// The sheets of the heroes, and of the enemies and bosses of human shape.
 #pragma once
 
 #include "paint/gallery.h"

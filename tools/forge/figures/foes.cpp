@@ -13,6 +13,7 @@ using namespace figures;
 using namespace palette;
 
 constexpr Ramp OCHRE = ramp(0x4f2f2e, 0x8a5a2b, 0xc4902f, 0xe6bf4e, 0xfae88f);
+constexpr Ramp WINE = ramp(0x3a1638, 0x68204f, 0x9e2c62, 0xcc4a78, 0xf08a9c);
 constexpr Ramp ASHEN = ramp(0x3d3a5c, 0x66708c, 0x97a8b0, 0xc4d4cc, 0xeaf5e4);
 constexpr Ramp SHROUD = ramp(0x1f1630, 0x2e2147, 0x453163, 0x644887, 0x8f6cb0);
 constexpr Ramp AZURE_STEEL = ramp(0x232a6b, 0x2c4fb0, 0x4585e6, 0x7fc0fa, 0xdcf5ff);
@@ -59,6 +60,7 @@ constexpr Look CHAMPION{.build = BURLY,
 constexpr Look ARCHER{.ground = 43,
                       .head = heads::HOOD,
                       .torso = bodies::JERKIN,
+                      .cape = bodies::QUIVER,
                       .weapon = arms::BOW,
                       .cloth = GREEN,
                       .forearms = LEATHER};
@@ -67,8 +69,9 @@ constexpr Look FANATIC{.head = heads::TONSURE,
                        .restingFace = faces::SHOUT,
                        .torso = bodies::ROBE,
                        .foot = bodies::BARE_FOOT,
-                       .cloth = BONE,
-                       .trim = RED,
+                       .cloth = WINE,
+                       .accent = BONE,
+                       .trim = WINE,
                        .glow = FIRE,
                        .legs = SKIN,
                        .fist = 2.4,
@@ -81,7 +84,7 @@ constexpr Look BERSERKER{.build = HULKING,
                          .pauldron = bodies::FUR,
                          .foot = bodies::GREAT_BOOT,
                          .weapon = arms::CLEAVER,
-                         .hair = FIRE,
+                         .hair = RED,
                          .cloth = TEAL,
                          .accent = BLUE,
                          .trim = STEEL,
@@ -107,6 +110,7 @@ constexpr Look SKELETON_ARCHER{.build = SLIGHT,
                                .head = heads::HOODED_SKULL,
                                .restingFace = {},
                                .torso = bodies::RIBS,
+                               .cape = bodies::QUIVER,
                                .foot = bodies::BARE_FOOT,
                                .weapon = arms::BOW,
                                .skin = BONE,
@@ -149,19 +153,20 @@ constexpr Look SHIELD_KNIGHT{.build = TOWERING,
 
 constexpr Look GRAND_ZEALOT{.build = TOWERING,
                             .ground = 43,
-                            .head = heads::MITRE,
+                            .head = heads::EYE_CROWN,
                             .torso = bodies::VESTMENT,
                             .cape = bodies::GREAT_CAPE,
                             .foot = bodies::BARE_FOOT,
-                            .hair = STEEL,
-                            .cloth = BONE,
+                            .hair = IRON,
+                            .cloth = WINE,
+                            .accent = BONE,
                             .glow = FIRE,
-                            .sleeves = RED,
+                            .capeColor = BONE,
                             .forearms = GOLD,
                             .legs = SKIN,
                             .fist = 3.1};
 
-constexpr Look LONGSHOT{.build = TOWERING,
+constexpr Look LONGSHOT{.build = RANGY,
                         .ground = 43,
                         .head = heads::FEATHERED_HAT,
                         .torso = bodies::GREAT_COAT,
@@ -174,19 +179,18 @@ constexpr Look LONGSHOT{.build = TOWERING,
                         .forearms = LEATHER,
                         .hands = LEATHER};
 
-constexpr Look BRAWLER{.build = {.chin = 20, .neck = 23, .hip = 11, .shoulder = 10.5, .limb = 3, .reach = 1.25},
+constexpr Look BRAWLER{.build = {.chin = 23, .neck = 24, .hip = 10, .shoulder = 11.5, .limb = 3, .reach = 1.2},
                        .ground = 46,
                        .head = heads::MOUSTACHE,
-                       .torso = bodies::BRAWN,
+                       .torso = bodies::CHAMPIONS_BELT,
                        .foot = bodies::GREAT_BOOT,
-                       .skin = TAN,
-                       .hair = IRON,
                        .cloth = PURPLE,
+                       .metal = IRON,
                        .glow = FIRE,
-                       .sleeves = TAN,
+                       .sleeves = SKIN,
                        .hands = RED,
-                       .legs = PURPLE,
-                       .boots = GOLD,
+                       .legs = SKIN,
+                       .boots = PURPLE,
                        .fist = 4.7,
                        .swing = 23};
 
@@ -199,8 +203,10 @@ constexpr Look FIRE_LORD{.build = TOWERING,
                          .hair = IRON,
                          .cloth = RED,
                          .accent = IRON,
+                         .metal = IRON,
                          .glow = FIRE,
-                         .capeColor = FIRE,
+                         .capeColor = RED,
+
                          .forearms = RED};
 
 constexpr Look DARK_KNIGHT{.build = TOWERING,
@@ -224,7 +230,7 @@ constexpr Look DARK_KNIGHT{.build = TOWERING,
 
 constexpr Look NECROMANCER{.build = TOWERING,
                            .ground = 43,
-                           .head = heads::ANTLERED_COWL,
+                           .head = heads::BONE_CROWN,
                            .restingFace = {},
                            .torso = bodies::VESTMENT,
                            .cape = bodies::GREAT_CAPE,
@@ -249,7 +255,7 @@ void paintSoldier(Gallery& gallery, const std::string& rank, Look look, const Dr
 void paintFoes(Gallery& gallery) {
     paintSoldier(gallery, "1", RECRUIT, arms::BUCKLER);
     paintSoldier(gallery, "1Holidays", HOLIDAY_RECRUIT, arms::TARGE);
-    paintSoldier(gallery, "2", VETERAN, arms::TARGE);
+    paintSoldier(gallery, "2", VETERAN, arms::PAVISE);
     paintSoldier(gallery, "3", CHAMPION, arms::KITE);
     gallery.add("Art/archerSprite.png", archerSheet(ARCHER));
     gallery.add("Art/fanatic.png", fanaticSheet(FANATIC));

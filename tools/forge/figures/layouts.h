@@ -5,7 +5,10 @@
 
 namespace forge::figures {
 
-// Each paints a whole sheet.
+// Each paints a whole sheet, and throws if a frame does not fit its cell.
+
+// Down, up, right: stand 1, 7, 13; steps 2-3, 8-9, 14-16; wind up 4, 10, 17; strike 5, 11, 18 (also 20);
+// recoil 6, 12, 19; cast 29, 30, 31; coil to throw 32, 33, 34. Death 21-23; fall 24-25; sword raised 26-28.
 Canvas heroSheet(const Look& look);
 Canvas soldierSheet(const Look& look);
 Canvas shieldBearerSheet(const Look& look);

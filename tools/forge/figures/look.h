@@ -19,6 +19,7 @@ constexpr Build AVERAGE{.chin = 16, .neck = 17, .hip = 8, .shoulder = 6.5, .limb
 constexpr Build BURLY{.chin = 16, .neck = 17, .hip = 8, .shoulder = 7.5, .limb = 2.2, .reach = 1};
 constexpr Build SQUAT{.chin = 12, .neck = 14, .hip = 5, .shoulder = 7.5, .limb = 2.1, .reach = 0.9};
 constexpr Build HULKING{.chin = 18, .neck = 20, .hip = 8, .shoulder = 9.5, .limb = 2.5, .reach = 1.1};
+constexpr Build RANGY{.chin = 20, .neck = 22, .hip = 11, .shoulder = 9, .limb = 2.1, .reach = 1};
 constexpr Build TOWERING{.chin = 19, .neck = 21, .hip = 10, .shoulder = 9.5, .limb = 2.4, .reach = 1.15};
 
 struct Look {
@@ -28,7 +29,7 @@ struct Look {
     Drawing head = {};
     Drawing restingFace = faces::FIERCE;  // none where `head` is the whole head
     Drawing torso = bodies::TUNIC;
-    Drawing cape = {};
+    Drawing cape = {};  // or whatever else is worn on the back
     Drawing pauldron = {};
     Drawing foot = bodies::BOOT;
     Drawing shield = {};

@@ -25,8 +25,8 @@ struct Pose {
     BowString string = BowString::NONE;
     double wind = 0;  // how far the hem of a cape trails
     bool disarmed = false;
-    double tilt = 0;  // of the whole figure about its middle
-    Point shift = {};
+    double tilt = 0;        // of the whole figure about its middle
+    double tiltHeight = 0;  // of that middle above the ground
 };
 
 }  // namespace forge::figures

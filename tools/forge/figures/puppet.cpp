@@ -76,7 +76,7 @@ private:
 
     // The weapon arm is the far one, so that a raised weapon never hides the face.
     void paintFromSide() {
-        const bool weaponInFront = pose_.string != BowString::NONE;
+        const bool weaponInFront = look_.weapon.isBow();
         paintCape();
         paintArm(WEAPON);
         if (!weaponInFront) paintWeapon();
@@ -105,7 +105,19 @@ private:
         return shoulder(side) + (side == WEAPON ? pose_.hand : pose_.offHand) * look_.build.reach;
     }
 
+    // A bow lies across the line that a blade would point along, in the poses that were not made for it.
+    double weaponAngle() const {
+        if (!look_.weapon.isBow() || pose_.string != BowString::NONE) return pose_.angle;
+        return pose_.angle + sign(WEAPON) * 45;
+    }
+
     Point tip() const { return hand(WEAPON) + heading(pose_.angle) * (armed() ? look_.weapon.grip - 2 : look_.fist); }
+
+    // Ahead of the body, so that the head does not hide the trail.
+    Point trailCentre() const {
+        const Point ahead = sideOn() ? Point{3, 0} : Point{0, pose_.facing == Facing::UP ? -7.0 : 1.0};
+        return Point{SPINE, look_.ground - 12.0} + ahead;
+    }
 
     Canvas part(const Drawing& drawing, Point joint, const Legend& legend) const {
         return placed(drawing.view(pose_.facing, legend), joint, drawing.rise);
@@ -115,7 +127,7 @@ private:
         if (look_.cape.empty()) return;
         const Canvas cape = look_.cape.view(pose_.facing, Legend(legend_).with("ABCDE", look_.capeColor));
         const Point collar = onSpine(look_.build.neck - 1) - Point{sideOn() ? 3.0 : 0.0, 0};
-        layOver(cell_, aboveGround(placed(blown(cape, pose_.wind), collar, 0)));
+        layOver(cell_, aboveGround(placed(blown(cape, pose_.wind), collar, look_.cape.rise)));
     }
 
     void paintLegs() {
@@ -177,25 +189,25 @@ private:
 
     void paintWeapon() {
         if (pose_.sweep.from != pose_.sweep.to && look_.swing > 0) {
-            cell_.stamp(trail({SPINE, look_.ground - 12.0}, look_.swing, pose_.sweep, look_.glow), 0, 0);
+            cell_.stamp(trail(trailCentre(), look_.swing, pose_.sweep, look_.glow), 0, 0);
         }
         if (armed()) {
-            layOver(cell_, weaponAt(look_, hand(WEAPON), pose_.angle));
-            if (pose_.string != BowString::NONE) paintBowString();
+            layOver(cell_, weaponAt(look_, hand(WEAPON), weaponAngle()));
+            if (look_.weapon.isBow()) paintBowString();
         }
         paintFist(WEAPON);
     }
 
     void paintBowString() {
-        constexpr double ARROW_LENGTH = 14;
+        constexpr double ARROW_LENGTH = 13;
         const Canvas bow = weaponGrid(look_);
-        const Point aim = heading(pose_.angle);
-        const Point across = heading(pose_.angle + 90) * (bow.width() / 2.0 - 1.5);
+        const Point aim = heading(weaponAngle());
+        const Point across = heading(weaponAngle() + 90) * (bow.width() / 2.0 - 1.5);
         const Point rest = pixelCentre(hand(WEAPON)) - aim * (bow.height() - 1);
         const Point nock = rest - aim * (pose_.string == BowString::DRAWN ? 4 : 0);
         drawLine(cell_, rest + across, nock, palette::BONE[3]);
         drawLine(cell_, rest - across, nock, palette::BONE[3]);
-        if (pose_.string == BowString::SLACK) return;
+        if (pose_.string != BowString::NOCKED && pose_.string != BowString::DRAWN) return;
         Canvas arrow(CELL, CELL);
         const Point point = nock + aim * ARROW_LENGTH;
         drawLine(arrow, nock, point, palette::LEATHER[4]);
@@ -213,21 +225,16 @@ private:
 
 void paintDroppedWeapon(Canvas& cell, const Look& look) {
     if (look.weapon.empty()) return;
-    const bool bow = look.weapon.grip == 0;
-    layOver(cell, weaponAt(look, {SPINE - 7, look.ground + 4.0}, bow ? 0 : 90));
+    layOver(cell, weaponAt(look, {SPINE - 9, look.ground + 6.0}, look.weapon.isBow() ? 0 : 90));
 }
 
 }  // namespace
 
 Canvas paintFigure(const Look& look, const Pose& pose) {
-    const Canvas upright = Puppet(look, pose).paint();
-    const Point middle{SPINE, look.ground - look.build.chin};
-    const Point lyingMiddle{SPINE, look.ground - AVERAGE.chin};
-    Canvas cell(CELL, CELL);
-    if (pose.tilt == 0) {
-        cell = turned(upright, middle, 0, middle + pose.shift);
-    } else {
-        cell = turned(upright, middle, pose.tilt, lyingMiddle + pose.shift);
+    Canvas cell = Puppet(look, pose).paint();
+    if (pose.tilt != 0) {
+        const Point middle{SPINE, look.ground - look.build.chin};
+        cell = relined(turned(cell, middle, pose.tilt, Point{SPINE, look.ground - pose.tiltHeight}));
     }
     if (pose.disarmed) paintDroppedWeapon(cell, look);
     return cell;
