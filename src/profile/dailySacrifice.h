@@ -1,13 +1,32 @@
 // The daily challenge: which one is in force, what counts towards it, and its reward.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "arena/game.h"
+#include "profile/sacrificeTable.h"
+
 namespace zelkor {
 
+class Button;
 class Creature;
 class Item;
+class SacrificeViews;
 
+// The challenge in force and its progress are values of the profile, so they are saved and wiped with it.
 class DailySacrifices {
 public:
+    // Steps are counted only while this is true.
+    bool on = false;
+
+    DailySacrifices();
+    DailySacrifices(const DailySacrifices&) = delete;
+    DailySacrifices& operator=(const DailySacrifices&) = delete;
+    ~DailySacrifices();
+
+    // What the scene drives: once when it is made, at the start of every run, and on every frame.
     void init();
     void reset();
     void enterFrame();
@@ -20,6 +39,42 @@ public:
     void processSkeletonKill(const Creature& skeleton);
     void processLevelPass();
     void onPlayerDeath();
+
+    // The HUD's bar and the game-over menu's button, unscaled and at their parent's origin. Both open the dialog,
+    // from which `start` may be asked to close the menu and begin a run.
+    Button& createInGameUI(Group& parent);
+    Button& createGameOverUI(Group& parent, std::function<void(RunStart)> start);
+
+    // Null when no challenge is in force.
+    const SacrificeRow* currentSacrifice() const;
+    int stepsDone() const;
+    // Until the next challenge is due: " 5h 12m", or "12m 30s" in the last hour.
+    std::string getTimeLeft() const;
+
+    // Draws a new challenge at once. Answers false if the player has not come far enough for one.
+    bool pickASacrifice();
+    int rushPrice() const;
+    // Pays for a new challenge and draws it. Answers false if the power is short.
+    bool rush();
+
+private:
+    // The challenge in force, if it is of this type and counts now.
+    const SacrificeRow* counting(SacrificeType type) const;
+    bool isFinished() const;
+    void setStepsDone(int steps);
+    void incrementByOne();
+    void updateProgress();
+
+    bool isCompleting() const;
+    void sacrificeComplete();
+    void msgComplete();
+
+    std::int64_t secondsLeft() const;
+    void checkTimeForNewSacrifice();
+
+    std::unique_ptr<SacrificeViews> views_;
+    // The run in which a finished challenge is on its way to its reward.
+    Ref<Owner> completingRun_;
 };
 
 extern DailySacrifices* g_dailySacrifices;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "profile/powerItem.h"
 
 namespace zelkor {
+
+class DailySacrifices;
 
 enum class NotchHider { OFF, ON, BOTH };
 
@@ -64,7 +67,7 @@ public:
     int sacrifices = 0;  // kills in this run
     bool updateScore = false;
     bool logJoystick = false;
-    bool holidays = false;
+    bool holidays = false;  // from 11 to 26 December, when costumes are worn
     Nags nags;
     // The rows keep their addresses for as long as the profile lives.
     std::vector<PowerItem> inventory;
@@ -72,8 +75,10 @@ public:
     std::vector<PowerItem*> abilitySlots;
     std::vector<PowerItem*> traitSlots;
 
-    // Reads the saved record and counts one more launch.
+    // Reads the saved record, counts one more launch, and makes `g_dailySacrifices`.
     Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
     ~Player();
 
     // The catalogue.
@@ -90,7 +95,7 @@ public:
     int getMaxHealth() const;
     int getMaxShields() const;
 
-    // Answers whether the record was written.
+    // Answers whether the record was written. It may be called before the scene and the interface exist.
     bool save();
 
     // The economy.
@@ -119,6 +124,9 @@ public:
     void saveToGameNetwork();
     void logEvent(const std::string& name) const;
     bool isFirstUser() const;
+
+private:
+    std::unique_ptr<DailySacrifices> dailySacrifices_;
 };
 
 extern Player* g_player;
