@@ -36,7 +36,7 @@ std::optional<int> Input::controller() const {
 void Input::beginModal(Modal modal) {
     modals_.push_back(std::move(modal));
     // Queued, because the handler that opens a modal is often in the middle of an event itself.
-    queue_.push_front(FocusLost{});
+    queue_.emplace_front(FocusLost{});
 }
 
 void Input::deliver() {
