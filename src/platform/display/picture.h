@@ -35,7 +35,7 @@ struct Bitmap {
     int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
 
 // A missing or broken file is an `Error` that names it.

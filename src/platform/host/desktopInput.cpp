@@ -95,7 +95,7 @@ DesktopInput::~DesktopInput() = default;
 void DesktopInput::poll(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (std::optional<InputEvent> translated = translate(event)) input.post(std::move(*translated));
+        if (const std::optional<InputEvent> translated = translate(event)) input.post(*translated);
     }
 }
 

@@ -39,6 +39,10 @@ void Input::beginModal(Modal modal) {
     queue_.emplace_front(FocusLost{});
 }
 
+void Input::post(const InputEvent& event) {
+    queue_.push_back(event);
+}
+
 void Input::deliver() {
     ++frame_;
     while (!queue_.empty() && !isEarlyRelease(queue_.front())) {
