@@ -1,0 +1,56 @@
+// The HUD's face of an equipped power: a button that fires an ability and shows its cooldown, or a trait's icon.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "interface/button.h"
+#include "profile/powerItem.h"
+
+namespace zelkor {
+
+class PowerButton final : public Button {
+public:
+    const PowerItem& item;
+
+    PowerButton(const PowerItem& power, bool startCharging);
+
+    // While the abilities screen is what the player sees, a tap runs `unequip`, for as long as `tile` lives.
+    void setStoreItem(Owner& tile, Callback unequip);
+    // Shows the cross, and lets the button be tapped past the panel that holds the focus.
+    void offerRemoval(bool on);
+
+    // Uses the ability if it is ready and the hero can.
+    void fireAbilityButton();
+    bool isRecharging() const { return readyTime_.has_value(); }
+    void enterFrame();
+
+    void flash();
+    // Draws a dot for each of the item's upgrades.
+    void addPowerLevel();
+    // Points the button out, once enemies have come, to a player who has just got a first ability.
+    void addTutorialArrow(Group& parent);
+
+private:
+    bool isAbility() const { return item.type == PowerType::ABILITY; }
+    void addCooldownOverlay();
+    void addRemoveIcon();
+    void onReleased();
+    void recharge();
+    void rechargeComplete();
+    void showBolt();
+    void flashTo(double peak, double holdTime, double fadeTime);
+    void showArrowOnceEnemiesCome();
+
+    Image* overlay_ = nullptr;
+    Image* removeIcon_ = nullptr;
+    Image* flash_ = nullptr;
+    Group* levelPoints_ = nullptr;
+    Ref<Image> bolt_;
+    Ref<Owner> storeItem_;
+    Callback unequip_;
+    Tween cooldown_;
+    std::optional<double> readyTime_;  // on the game clock
+};
+
+}  // namespace zelkor
