@@ -43,7 +43,7 @@ public:
     void beginModal(Modal modal);
 
     // Queues an event for the next frame. A touch's `start` is filled in on delivery.
-    void post(const InputEvent& event) { queue_.push_back(event); }
+    void post(const InputEvent& event);
     bool hasPendingEvents() const { return !queue_.empty(); }
     // Once a frame. A release, and all that is queued behind it, waits until two frames after its press, so that
     // code which looks at what is held once a frame sees even the shortest tap.
