@@ -6,12 +6,6 @@
 namespace zelkor {
 namespace {
 
-struct Pace {
-    double move;
-    double sidewaysExtra;
-    double attack;
-};
-
 SpriteDescriptor soldierSprite(const std::string& rank, Pace pace) {
     return figureSprite(
         "Art/soldier" + rank + ".png", 30,
@@ -20,29 +14,15 @@ SpriteDescriptor soldierSprite(const std::string& rank, Pace pace) {
          {"attack{}", {4, 5, 6}, {10, 11, 12}, {17, 20, 18, 19, 18}, pace.attack},
          {"block{}", {4}, {10}, {17}},
          {"hurt{}", {6}, {12}, {18}}},
-        {{"die1", {21, 22, 23}, g_deathAnimationTime, ONCE},
-         {"die2", {24, 25, 26}, g_deathAnimationTime, ONCE},
+        {{"die1", {21, 22, 23}, pace.die, ONCE},
+         {"die2", {24, 25, 26}, pace.die, ONCE},
          {"fall", {27, 28}, 200},
          {"sayDie", {1, 29, 29, 29}, 1200, ONCE}});
 }
 
-SpriteDescriptor shieldSprite(const std::string& rank, Pace pace) {
-    return figureSprite(
-        "Art/soldierShield" + rank + ".png", 33,
-        {{"idle{}", {1}, {7}, {13}},
-         {"move{}", {1, 2, 1, 3}, {7, 8, 7, 9}, {14, 15, 14, 16}, pace.move, FOREVER, pace.sidewaysExtra},
-         {"attack{}", {4, 5, 6}, {10, 11, 12}, {17, 18, 19, 20}, pace.attack},
-         {"block{}", {30}, {31}, {32}},
-         {"hurt{}", {6}, {12}, {18}}},
-        {{"die1", {21, 22, 23}, g_deathAnimationTime, ONCE},
-         {"die2", {24, 25, 26}, g_deathAnimationTime, ONCE},
-         {"fall", {27, 28}, 200},
-         {"sayDie", {1, 29, 29, 1}, 1000, ONCE}});
-}
-
 void dress(NpcParams& p, const std::string& rank, Pace pace) {
     p.defaultSprite = soldierSprite(rank, pace);
-    p.shieldSprite = shieldSprite(rank, pace);
+    p.shieldSprite = shieldBearerSprite("Art/soldierShield" + rank + ".png", pace);
 }
 
 NpcParams soldier2Params() {
@@ -97,6 +77,20 @@ NpcParams soldier3Params() {
 }
 
 }  // namespace
+
+SpriteDescriptor shieldBearerSprite(std::string path, Pace pace) {
+    return figureSprite(
+        std::move(path), 33,
+        {{"idle{}", {1}, {7}, {13}},
+         {"move{}", {1, 2, 1, 3}, {7, 8, 7, 9}, {14, 15, 14, 16}, pace.move, FOREVER, pace.sidewaysExtra},
+         {"attack{}", {4, 5, 6}, {10, 11, 12}, {17, 18, 19, 20}, pace.attack},
+         {"block{}", {30}, {31}, {32}},
+         {"hurt{}", {6}, {12}, {18}}},
+        {{"die1", {21, 22, 23}, pace.die, ONCE},
+         {"die2", {24, 25, 26}, pace.die, ONCE},
+         {"fall", {27, 28}, 200},
+         {"sayDie", {1, 29, 29, 1}, 1000, ONCE}});
+}
 
 NpcParams soldierParams() {
     NpcParams p;

@@ -14,6 +14,15 @@ protected:
     double endSpawn() override { return params.moveDelay; }
 };
 
+// The ms that a figure's sequences take.
+struct Pace {
+    double move;
+    double sidewaysExtra;
+    double attack;
+    double die = g_deathAnimationTime;
+};
+
+SpriteDescriptor shieldBearerSprite(std::string path, Pace pace);
 NpcParams soldierParams();
 
 Npc& createSoldier(const SpawnParams& overrides);
