@@ -1,0 +1,86 @@
+// The store tile, through which the player sees, buys, upgrades and equips a power or a boost.
+#pragma once
+
+#include "interface/button.h"
+#include "profile/powerItem.h"
+
+namespace zelkor {
+
+class StoreItem;
+
+// What a screen that holds tiles does for them. It outlives its tiles.
+class StoreContainer {
+public:
+    // The tile that was tapped last; at most this one shows its options.
+    Ref<StoreItem> currentSelection;
+
+    virtual ~StoreContainer() = default;
+
+    virtual void itemSelected(StoreItem& /*tile*/) {}
+    // A power was bought. Answers whether the container takes over; otherwise the tile offers its next options.
+    virtual bool itemPurchased() { return false; }
+    // Takes over a drag that starts on a tile.
+    virtual ScrollView* scrollView() { return nullptr; }
+};
+
+enum class TileStyle {
+    FULL,     // marks a new power, and has its options on either side
+    COMPACT,  // has its options below, and leaves with the power that is bought
+};
+
+// Its origin is the centre of its icon.
+class StoreItem final : public Group {
+public:
+    PowerItem& item;
+    // Goes when the tile is used.
+    Ref<PointerArrow> arrow;
+
+    StoreItem(PowerItem& power, StoreContainer& container, TileStyle style);
+
+    Button& button() const { return button_; }
+    // Whether it takes taps and its item is not locked.
+    bool isEnabled() const;
+    bool isSelected() const { return options_ != nullptr; }
+
+    // What a tap does: selects or deselects the tile, offers a boost, or explains what has nothing to offer.
+    void buttonSelect();
+    void deselect();
+    // Takes no more taps.
+    void disable();
+    // Redraws the tile for its item's state.
+    void update();
+
+private:
+    void updateFace();
+    void updateTexts();
+    void markAsNew();
+    void clearNewMark();
+
+    void select();
+    void createOptions();
+    Button& addOption(int frame, double side, Callback action);
+    void refresh();
+
+    void showInfo();
+    void buyItem(bool unlockEarly);
+    void completePurchase();
+    void upgradeItem();
+    void completeUpgrade();
+    void addItem();
+    void removeItem();
+    void playAddAnimation(bool startCharging);
+    void linkPowerButton();
+
+    StoreContainer& container_;
+    TileStyle style_;
+    Button& button_;
+    Group& marks_;  // all that `update` draws
+    Ref<Node> exclamation_;
+    Ref<Group> options_;
+    Ref<Node> flight_;
+    bool isDisabled_ = false;
+};
+
+StoreItem& createStoreItem(Group& parent, PowerItem& item, StoreContainer& container, TileStyle style);
+
+}  // namespace zelkor
