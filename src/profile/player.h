@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "combat/characters.h"
+#include "platform/owner.h"
+#include "platform/storage/storage.h"
 #include "profile/powerItem.h"
 
 namespace zelkor {
@@ -16,7 +18,17 @@ class DailySacrifices;
 
 enum class NotchHider { OFF, ON, BOTH };
 
-// The profile's plain values that are saved, each under its own name.
+// What a hero has before any stat is bought.
+namespace baseStats {
+inline constexpr int HEALTH = 4, SHIELDS = 4, ATTACK = 1, SPEED = 1;
+}
+
+// Power, scores and counts stop here, so that the sum of two of them still fits an `int`.
+inline constexpr int MAX_COUNT = 999'999'999;
+// The sum, held between 0 and `MAX_COUNT`.
+int cappedSum(int count, int more);
+
+// The profile's plain values that are saved, each under its own name, with the values of a new player.
 struct SavedValues {
     int currentLevel = 0;  // saved as the start of its block of ten
     int maxLevel = 0;
@@ -28,10 +40,10 @@ struct SavedValues {
     int mostSacrifices = 0;
     int totalSacrifices = 0;
     int timesDead = 0;
-    int maxHealth = 4;
-    int maxShields = 4;
-    int attackDamage = 1;
-    int moveSpeed = 1;
+    int maxHealth = baseStats::HEALTH;
+    int maxShields = baseStats::SHIELDS;
+    int attackDamage = baseStats::ATTACK;
+    int moveSpeed = baseStats::SPEED;
     ClassName currentClass = ClassName::HERO;
     int newPowersMask = 0;
     int firstUserExplanation = 0;
@@ -53,6 +65,8 @@ class Player : public SavedValues {
 public:
     static constexpr int SLOTS = 3;
     static constexpr int powerMultiplier = 2;
+    static constexpr int firstUserMaxLevel = 18;
+    static constexpr int REBUILD_FEE = 2000;
 
     // Hints that are shown once, cleared by the screen that shows them.
     struct Nags {
@@ -124,9 +138,42 @@ public:
     void saveToGameNetwork();
     void logEvent(const std::string& name) const;
     bool isFirstUser() const;
+    // From a milestone until its popup is closed.
+    bool isGrowingInPower() const { return growInPowerTimer_.isPending() || growInPower_; }
 
 private:
+    struct Milestone;
+
+    // The saved record: playerRecord.cpp.
+    void load();
+    void adopt(const Record& record);
+    void applyDemoLevels();
+    void reportFailedSave();
+
+    // The economy: playerEconomy.cpp.
+    void changeXP(int amount);
+    std::vector<PowerItem*>& slotsOf(const PowerItem& item);
+    void equip(PowerItem& item);
+    void addStatUnit(PowerItem& stat);
+    void checkForAchievment() const;
+
+    // Progress: playerProgress.cpp.
+    void winGame();
+    void checkForDodgeball() const;
+    const Milestone* levelMilestone();
+    void presentMilestone(const Milestone& milestone);
+    void openGrowInPower(int gift, const std::vector<PowerItem*>& powers);
+    void offerRating();
+    void rateApp();
+    void acceptRating();
+    void seasonalMode();
+
+    Owner lifetime_;
     std::unique_ptr<DailySacrifices> dailySacrifices_;
+    Task growInPowerTimer_;
+    Ref<Owner> growInPower_;
+    bool wasAskedToRate_ = false;
+    bool wasToldOfFailedSave_ = false;
 };
 
 extern Player* g_player;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace zelkor {
 
+// In the order of the abilities screen, two to a row; the boosts come last.
 enum class Power {
     PUSH,
     FREEZE,
@@ -78,6 +80,13 @@ struct PowerItem {
     bool isNew = false;
 
     bool isBought() const { return state == PowerState::ACTIVE || state == PowerState::INACTIVE; }
+    bool takesSlot() const { return type == PowerType::ABILITY || type == PowerType::TRAIT; }
+    // Its bit in the profile's `newPowersMask`.
+    int newBit() const { return 2 << static_cast<int>(name); }
 };
+
+// The rows as a new player has them, in the order of `Power`.
+std::vector<PowerItem> newInventory();
+std::vector<PowerItem> newBoosts();
 
 }  // namespace zelkor

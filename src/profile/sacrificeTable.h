@@ -5,6 +5,8 @@
 
 namespace zelkor {
 
+enum class CreatureName;
+
 enum class Difficulty { EASY, NORMAL, HARD };
 
 enum class SacrificeType { ACCURACY, HEARTS, SHIELDS, FALL, FREEZE, KILL };
@@ -16,7 +18,7 @@ struct SacrificeRow {
     Difficulty diff;
     SacrificeType type;
     int amount;                // of steps to finish
-    std::string_view enemy{};  // the name of the creatures that a KILL row counts
+    CreatureName enemy{};  // whom a KILL row counts
 
     // The level from which it counts.
     int level() const;

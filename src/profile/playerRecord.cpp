@@ -1,0 +1,78 @@
+// Loading, saving and wiping the profile.
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "arena/game.h"
+#include "config.h"
+#include "frame/data.h"
+#include "interface/ui.h"
+#include "platform/native/system.h"
+#include "profile/player.h"
+#include "profile/savedRecord.h"
+#include "settings.h"
+
+namespace zelkor {
+
+void Player::load() {
+    Data->load(g_useSSL ? g_saveFileName : "nosecretsBetaX");
+    // Of a record, only the keys matter here: they say what to ask the box for.
+    Record record = writeRecord(*this);
+    Data->getTable(record);
+    adopt(record);
+}
+
+void Player::adopt(const Record& record) {
+    readRecord(record, *this);
+    startLevel = currentLevel;
+    g_music = musicOn;
+    g_sound = soundOn;
+    if (g_demoMode) applyDemoLevels();
+}
+
+void Player::applyDemoLevels() {
+    using enum Power;
+    constexpr std::pair<Power, int> LEVELS[] = {{PUSH, 3},    {FREEZE, 3},    {LASTSTAND, 5}, {REGEN, 5},
+                                                {HEARTS, 8},  {SHIELDS, 8},   {BACKSTAB, 11}, {REFLEKTOR, 11},
+                                                {ATTACK, 20}, {MOVEMENT, 20}, {WHIRLWIND, 1}, {DART, 1}};
+    for (const auto& [name, level] : LEVELS) {
+        PowerItem& item = getItem(name);
+        item.level = level;
+        if (level == 1 && item.state == PowerState::LOCKED) item.state = PowerState::UNLOCKED;
+    }
+}
+
+bool Player::save() {
+    musicOn = g_music;
+    soundOn = g_sound;
+    Data->clear();
+    Data->setTable(writeRecord(*this));
+    if (g_ui && g_game && g_game->mode != GameMode::ENDLESS) g_ui->setLevel(currentLevel);
+    const bool isWritten = Data->save();
+
+    if (std::exchange(logJoystick, false)) logEvent(fmt::format("FIXED JOYSTICK = {}", fixedJoystick));
+    // A frame later, since a save comes in the middle of other things, pausing among them.
+    if (!isWritten && !std::exchange(wasToldOfFailedSave_, true)) lifetime_.after(0, [this] { reportFailedSave(); });
+    return isWritten;
+}
+
+void Player::reportFailedSave() {
+    const bool isFighting = g_game && g_game->state == GameState::PLAY && !g_ui->busy;
+    if (isFighting) g_game->pause(true);
+    g_system->showAlert(lifetime_, std::string(config::NAME),
+                        "Your progress could not be saved. Check that the disk has room and can be written to.", {"OK"},
+                        [isFighting](int /*button*/) {
+                            if (isFighting && !g_player->isGrowingInPower()) g_game->pause(false);
+                        });
+}
+
+void Player::newGame() {
+    adopt({});
+    nags = {};
+    currentLevel = startLevel = maxLevel = 0;
+    g_score = 0;
+    save();
+    logEvent("NEW GAME");
+}
+
+}  // namespace zelkor
