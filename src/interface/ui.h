@@ -73,6 +73,8 @@ public:
     void showAbilitiesScreen(bool visible);
     // Opens the grow-in-power popup after `delay` ms. The end of the run cancels or closes it.
     void showGrowInPower(double delay, int powerGained, PowerItem& first, PowerItem* second);
+    // Whether that popup is on its way or open.
+    bool isGrowingInPower() const { return comingGrowInPower_.isPending() || growInPower_; }
 
     // What the fight shows and asks.
     void pollMoveStick();

@@ -13,7 +13,8 @@ namespace zelkor {
 class Button;
 class Creature;
 class Item;
-class SacrificeViews;
+class SacrificeBar;
+class SacrificeButton;
 
 // The challenge in force and its progress are values of the profile, so they are saved and wiped with it.
 class DailySacrifices {
@@ -63,16 +64,21 @@ private:
     bool isFinished() const;
     void setStepsDone(int steps);
     void incrementByOne();
+    void countKillOnPillar(const Creature& creature);
+    void loseRoundProgress();
     void updateProgress();
 
-    bool isCompleting() const;
+    void completeWhenFree();
     void sacrificeComplete();
     void msgComplete();
 
+    // Puts a row in force, or none for 0, and remembers the one that was.
+    void changeSacrifice(int index);
     std::int64_t secondsLeft() const;
     void checkTimeForNewSacrifice();
 
-    std::unique_ptr<SacrificeViews> views_;
+    Ref<SacrificeBar> inGameUI_;
+    Ref<SacrificeButton> gameOverUIButton_;
     // The run in which a finished challenge is on its way to its reward.
     Ref<Owner> completingRun_;
 };

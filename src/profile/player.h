@@ -138,8 +138,6 @@ public:
     void saveToGameNetwork();
     void logEvent(const std::string& name) const;
     bool isFirstUser() const;
-    // From a milestone until its popup is closed.
-    bool isGrowingInPower() const { return growInPowerTimer_.isPending() || growInPower_; }
 
 private:
     struct Milestone;
@@ -162,7 +160,6 @@ private:
     void checkForDodgeball() const;
     const Milestone* levelMilestone();
     void presentMilestone(const Milestone& milestone);
-    void openGrowInPower(int gift, const std::vector<PowerItem*>& powers);
     void offerRating();
     void rateApp();
     void acceptRating();
@@ -170,8 +167,6 @@ private:
 
     Owner lifetime_;
     std::unique_ptr<DailySacrifices> dailySacrifices_;
-    Task growInPowerTimer_;
-    Ref<Owner> growInPower_;
     bool wasAskedToRate_ = false;
     bool wasToldOfFailedSave_ = false;
 };

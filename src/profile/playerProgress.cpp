@@ -11,7 +11,6 @@
 #include "frame/audioManager.h"
 #include "interface/dialog.h"
 #include "interface/ui.h"
-#include "interface/uiGrowInPower.h"
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "services/gameNetworks.h"
@@ -137,16 +136,7 @@ void Player::presentMilestone(const Milestone& milestone) {
     g_hero->growInPower();
     g_ui->busy = true;
     AM->playOnce("Sound/iGrowInPower.mp3");
-    growInPowerTimer_ = g_game->run.after(1600, [this, gift = milestone.gift, powers] { openGrowInPower(gift, powers); });
-}
-
-void Player::openGrowInPower(int gift, const std::vector<PowerItem*>& powers) {
-    if (g_game->isGameOver()) return;
-    if (!liveHero()) {
-        g_ui->busy = false;
-        return;
-    }
-    growInPower_ = &createGrowInPower(gift, *powers[0], powers.size() > 1 ? powers[1] : nullptr);
+    g_ui->showGrowInPower(1600, milestone.gift, *powers[0], powers.size() > 1 ? powers[1] : nullptr);
 }
 
 // At most once in a launch, and only in every other one of the first dozen.
@@ -164,12 +154,12 @@ void Player::offerRating() {
 void Player::rateApp() {
     if (g_game->isGameOver()) return;
     g_dialog->show("Rate Zelkor?", fmt::format("Enjoying the game? Rate this app and receive {} @", RATING_REWARD),
-                   {.buttons = {{.imageIndex = UI::checkBrownID, .onComplete = [this] { acceptRating(); }},
-                                {.imageIndex = UI::xBrownID}}});
+                   {.buttons = {{.imageIndex = ButtonFrame::CHECK, .onComplete = [this] { acceptRating(); }},
+                                {.imageIndex = ButtonFrame::CROSS}}});
 }
 
 void Player::acceptRating() {
-    g_dialog->hide(true);
+    g_dialog->close();
     zelkor::rateThisApp();
     rateThisApp = true;
     changeXP(RATING_REWARD);

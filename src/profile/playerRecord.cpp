@@ -62,7 +62,7 @@ void Player::reportFailedSave() {
     g_system->showAlert(lifetime_, std::string(config::NAME),
                         "Your progress could not be saved. Check that the disk has room and can be written to.", {"OK"},
                         [isFighting](int /*button*/) {
-                            if (isFighting && !g_player->isGrowingInPower()) g_game->pause(false);
+                            if (isFighting && !g_ui->isGrowingInPower()) g_game->pause(false);
                         });
 }
 
