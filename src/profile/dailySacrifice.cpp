@@ -185,7 +185,8 @@ void DailySacrifices::sacrificeComplete() {
     for (const char* sound : {"Sound/introQuiet.mp3", "Sound/organWhoosh.mp3", "Sound/sacrificeComplete.mp3"}) {
         AM->playOnce(sound);
     }
-    showIntermissionMsg({"Sacrifice Complete", std::string(row.win)}, [this] { msgComplete(); }, Color{255, 80, 80});
+    showIntermissionMsg(
+        {"Sacrifice Complete", std::string(row.win)}, [this] { msgComplete(); }, Color{255, 80, 80});
     g_game->run.after(2500, [] { g_game->instaKillEnemies(); });
 }
 

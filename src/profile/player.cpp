@@ -81,7 +81,9 @@ double Player::getItemCooldown(Power name) const {
 }
 
 std::string Player::getItemStatTxt(Power name) const {
-    const auto line = [](std::string_view what, double ms) { return fmt::format("\n{}: {:g} seconds", what, ms / 1000); };
+    const auto line = [](std::string_view what, double ms) {
+        return fmt::format("\n{}: {:g} seconds", what, ms / 1000);
+    };
     const double duration = getItemDuration(name);
     return (duration > 0 ? line("duration", duration) : "") + line("cooldown", getItemCooldown(name));
 }

@@ -99,15 +99,9 @@ void Player::checkForDodgeball() const {
 const Player::Milestone* Player::levelMilestone() {
     using enum Power;
     static constexpr Milestone MILESTONES[] = {
-        {6, {PUSH, FREEZE}, 5000},
-        {13, {LASTSTAND, MIGHT}, 3000},
-        {16, {HEARTS, SHIELDS}, 2000},
-        {25, {INFERNO, BUBBLE}},
-        {35, {MAGNET, REFLEKTOR}},
-        {45, {WHIRLWIND, DART}},
-        {55, {ATTACK, MOVEMENT}},
-        {65, {BACKSTAB, CRIPPLE}},
-        {75, {BLOODLUST, REGEN}},
+        {6, {PUSH, FREEZE}, 5000}, {13, {LASTSTAND, MIGHT}, 3000}, {16, {HEARTS, SHIELDS}, 2000},
+        {25, {INFERNO, BUBBLE}},   {35, {MAGNET, REFLEKTOR}},      {45, {WHIRLWIND, DART}},
+        {55, {ATTACK, MOVEMENT}},  {65, {BACKSTAB, CRIPPLE}},      {75, {BLOODLUST, REGEN}},
     };
     if (currentLevel <= maxLevel) return nullptr;
     maxLevel = currentLevel;

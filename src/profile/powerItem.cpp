@@ -11,9 +11,9 @@ namespace {
 using enum Power;
 
 constexpr std::array<std::string_view, 21> NAMES{
-    "PUSH",     "FREEZE",  "LASTSTAND", "MIGHT",     "HEARTS",    "SHIELDS", "INFERNO",
-    "BUBBLE",   "MAGNET",  "REFLEKTOR", "WHIRLWIND", "DART",      "ATTACK",  "MOVEMENT",
-    "BACKSTAB", "CRIPPLE", "BLOODLUST", "REGEN",     "SHIELD",    "ENERGY",  "EAGLE"};
+    "PUSH",     "FREEZE",  "LASTSTAND", "MIGHT",     "HEARTS", "SHIELDS", "INFERNO",
+    "BUBBLE",   "MAGNET",  "REFLEKTOR", "WHIRLWIND", "DART",   "ATTACK",  "MOVEMENT",
+    "BACKSTAB", "CRIPPLE", "BLOODLUST", "REGEN",     "SHIELD", "ENERGY",  "EAGLE"};
 
 constexpr int MAX_UPGRADE = 3;
 

@@ -87,7 +87,8 @@ int drawSacrifice(int maxLevel, int previousIndex, bool hasFreeze) {
     const Difficulty easiest = hardest == HARD && maxLevel <= LAST_NORMAL_LEVEL ? NORMAL : hardest;
     const auto suits = [&](int index) {
         const SacrificeRow& row = *sacrificeRow(index);
-        return index != previousIndex && row.diff >= easiest && row.diff <= hardest && (hasFreeze || row.type != FREEZE);
+        return index != previousIndex && row.diff >= easiest && row.diff <= hardest &&
+               (hasFreeze || row.type != FREEZE);
     };
     int index = random(1, SACRIFICE_ROWS);
     for (int redraws = 0; redraws < MAX_REDRAWS && !suits(index); ++redraws) index = random(1, SACRIFICE_ROWS);

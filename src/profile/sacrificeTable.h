@@ -17,7 +17,7 @@ struct SacrificeRow {
     std::string_view win;  // the second line of the completion message
     Difficulty diff;
     SacrificeType type;
-    int amount;                // of steps to finish
+    int amount;            // of steps to finish
     CreatureName enemy{};  // whom a KILL row counts
 
     // The level from which it counts.

@@ -1,0 +1,7 @@
+#include "services/analytics.h"
+
+namespace zelkor {
+
+Analytics* analytics;
+
+}  // namespace zelkor

@@ -1,0 +1,21 @@
+// The analytics service, which takes named events with a few parameters.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace zelkor {
+
+class Analytics {
+public:
+    using Parameters = std::map<std::string, std::string>;
+
+    virtual ~Analytics() = default;
+
+    virtual void logEvent(const std::string& name, const Parameters& parameters) = 0;
+};
+
+// Null when the application has none.
+extern Analytics* analytics;
+
+}  // namespace zelkor
