@@ -6,18 +6,13 @@
 
 namespace zelkor {
 
-namespace {
-
-// Answers how far the pulse has swollen: from 0 to 1 at mid-period, and back, along a parabola.
-double advance(Pulse& pulse) {
+double advancePulse(Pulse& pulse) {
     const double period = pulse.pulseInterval * 1000;
     pulse.currentPulse += g_msPerFrame;
     if (pulse.currentPulse > period) pulse.currentPulse = 0;
     const double phase = 2 * pulse.currentPulse / period;
     return phase * (2 - phase);
 }
-
-}  // namespace
 
 void pulseObjScale(const Node& node, Pulse& pulse, std::optional<double> amount, std::optional<double> interval) {
     pulseObjAlpha(pulse, interval);
@@ -39,12 +34,12 @@ void stopPulse(Node& node, Pulse& pulse) {
 
 void pulseObjOnFrame(Node& node, Pulse& pulse) {
     if (!pulse.bPulse) return;
-    const Vec2 scale = pulse.originalScale + Vec2{pulse.pulseScaleX, pulse.pulseScaleY} * advance(pulse);
+    const Vec2 scale = pulse.originalScale + Vec2{pulse.pulseScaleX, pulse.pulseScaleY} * advancePulse(pulse);
     node.setScale(scale.x, scale.y);
 }
 
 void pulseObjAlphaOnFrame(Node& node, Pulse& pulse) {
-    if (pulse.bPulse) node.alpha = std::clamp(1 - pulse.alphaAmount * (1 - advance(pulse)), 0.0, 1.0);
+    if (pulse.bPulse) node.alpha = std::clamp(1 - pulse.alphaAmount * (1 - advancePulse(pulse)), 0.0, 1.0);
 }
 
 void pulseScaleOBJForever(Node& node, double a, double b, double time) {

@@ -24,6 +24,8 @@ void pulseObjScale(const Node& node, Pulse& pulse, std::optional<double> amount 
 void pulseObjAlpha(Pulse& pulse, std::optional<double> interval = std::nullopt);
 void stopPulse(Node& node, Pulse& pulse);
 
+// Steps a frame, and answers how far the pulse has swollen: from 0 to 1 at mid-period, and back, along a parabola.
+double advancePulse(Pulse& pulse);
 void pulseObjOnFrame(Node& node, Pulse& pulse);
 void pulseObjAlphaOnFrame(Node& node, Pulse& pulse);
 

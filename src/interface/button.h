@@ -91,7 +91,8 @@ public:
     void setOnRelease(Callback action) { options_.onRelease = std::move(action); }
 
 private:
-    void build();
+    Button(const std::function<Image&(Group&)>& addFace, ButtonOptions options);
+
     bool touch(const TouchEvent& event);
     bool passesFocusGate() const;
     void press(const TouchEvent& event);
@@ -113,8 +114,7 @@ private:
     Vec2 startScale_{1, 1};
 
     Task pulse_;
-    Vec2 pulseBase_;
-    double pulseClock_ = 0;
+    Pulse swell_;
 };
 
 }  // namespace zelkor

@@ -22,7 +22,9 @@ public:
     void standIn(Vec2 corner);
     Vec2 restPosition() const { return rest_; }
     void slideIn();
+    // Points itself out, once, until the hero is steered.
     void addHint();
+    void removeHint();
 
     bool isHeld() const { return touchId_.has_value(); }
     // A touch that no control took, which may start the free stick if it lies below `topLimit`.
@@ -61,6 +63,7 @@ private:
     std::optional<int> touchId_;   // still set while the release is pending
     std::optional<Lift> lift_;
     bool freeMode_ = false;
+    bool hasHinted_ = false;
 };
 
 }  // namespace zelkor

@@ -28,8 +28,6 @@ public:
     void flash();
     // Draws a dot for each of the item's upgrades.
     void addPowerLevel();
-    // Points the button out, once enemies have come, to a player who has just got a first ability.
-    void addTutorialArrow(Group& parent);
 
 private:
     bool isAbility() const { return item.type == PowerType::ABILITY; }
@@ -40,6 +38,7 @@ private:
     void rechargeComplete();
     void showBolt();
     void flashTo(double peak, double holdTime, double fadeTime);
+    void addTutorialArrow();
     void showArrowOnceEnemiesCome();
 
     Image* overlay_ = nullptr;

@@ -1,0 +1,92 @@
+#include "interface/hud.h"
+
+#include "arena/game.h"
+#include "combat/hero.h"
+#include "core.h"
+#include "frame/text.h"
+#include "interface/ui.h"
+#include "profile/player.h"
+
+namespace zelkor {
+namespace {
+
+constexpr double PAUSE_BUTTON_SIZE = 38;
+
+void slideIn(Group& edge, Vec2 outward) {
+    edge.cancelTweens();
+    edge.setPosition(outward * 200);
+    edge.tween({.time = 500, .x = 0, .y = 0, .easing = Easing::OUT_BACK});
+}
+
+}  // namespace
+
+Hud::Hud()
+    : top(add<Group>()),
+      left(add<Group>()),
+      right(add<Group>()),
+      bottom(add<Group>()),
+      stick(add<MoveStick>()),
+      pauseButton(top.add<Button>("UI/pauseButton.png")),
+      backButton(top.add<Button>(ButtonFrame::BACK)),
+      hearts(top.add<StatsMeter>("UI/heart.png", "UI/heartBlack.png", 12)),
+      shields(top.add<StatsMeter>("UI/shield.png", "UI/shieldBlack.png", 10)),
+      readouts(top.add<Readouts>(PAUSE_BUTTON_SIZE)),
+      attackButton(right.add<AttackButton>()),
+      powers(layout, left, right, *this) {
+    pauseButton.setOnRelease([] { g_ui->forcePause(); });
+    pauseButton.setScale(PAUSE_BUTTON_SIZE / pauseButton.width());
+    pauseButton.setColor(BGCOLORUP);
+    pauseButton.pulseColor = {255, 51, 51};
+    pauseButton.timeInterval = 1;
+    backButton.setOnRelease([] { g_ui->showAbilitiesScreen(false); });
+    backButton.isVisible = false;
+    hearts.setAnchor(Anchor::TOP_RIGHT);
+    shields.setAnchor(Anchor::TOP_RIGHT);
+    layOut();
+}
+
+void Hud::layOut() {
+    layout.update(g_player->notchHider, g_player->tabletUIBottom);
+
+    const Vec2 topLeft{layout.left(), layout.top()};
+    pauseButton.setPosition(topLeft + Vec2{1, 1} * (PAUSE_BUTTON_SIZE / 2));
+    backButton.setPosition(topLeft + Vec2{1, 1} * (BUTTON_SIZE / 2 + 2));
+    readouts.x = g_edgeUIOffsetXLeft + 0.5;
+    hearts.setPosition({layout.right() - 6, layout.top() + 4});
+    shields.setPosition(hearts.position() + Vec2{0, 17});
+
+    attackButton.setPosition(Vec2{layout.right(), layout.bottomLine()} - Vec2{1, 1} * (AttackButton::SIZE / 2));
+    stick.standIn({layout.left(), layout.bottomLine()});
+    powers.layOut();
+}
+
+void Hud::showEdges(bool visible) {
+    top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = visible;
+    slideIn(top, {0, -1});
+    slideIn(left, {-1, 0});
+    slideIn(right, {1, 0});
+    slideIn(bottom, {0, 1});
+}
+
+void Hud::pulsePauseButton(bool on) {
+    pauseButton.enablePulse(on);
+    pauseButton.setColor(BGCOLORUP);
+}
+
+void Hud::enterFrame() {
+    if (liveHero()) {
+        if (g_game->mode == GameMode::ENDLESS) readouts.setClock();
+        powers.enterFrame();
+    }
+    hearts.enterFrame();
+    stick.enterFrame();
+}
+
+void Hud::addFirstLaunchHints() {
+    const Hero* hero = liveHero();
+    if (!hero || g_player->sessions >= 2 || g_player->currentLevel >= 2) return;
+    if (g_game->time > 6000 && !hero->hasSword && !hero->isMoving()) stick.addHint();
+    if (g_game->time > 10000 && hero->hasSword) attackButton.addHint();
+}
+
+}  // namespace zelkor

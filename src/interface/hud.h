@@ -1,0 +1,46 @@
+// The HUD: the controls, meters and readouts along the screen's four edges, and where they stand.
+#pragma once
+
+#include "interface/attackButton.h"
+#include "interface/bossHealthBar.h"
+#include "interface/hudLayout.h"
+#include "interface/moveStick.h"
+#include "interface/powerColumns.h"
+#include "interface/readouts.h"
+#include "interface/statsMeter.h"
+
+namespace zelkor {
+
+class Hud final : public Group {
+public:
+    HudLayout layout;
+
+    // Back to front.
+    Group& top;
+    Group& left;
+    Group& right;
+    Group& bottom;
+    MoveStick& stick;
+
+    Button& pauseButton;
+    Button& backButton;  // stands in for the pause button between two runs
+    StatsMeter& hearts;
+    StatsMeter& shields;
+    Readouts& readouts;
+    AttackButton& attackButton;
+    PowerColumns powers;
+    Ref<BossHealthBar> bossHealth;
+
+    Hud();
+
+    void layOut();
+    // Shows or hides the four edges, and slides them in.
+    void showEdges(bool visible);
+    // Red and beating while the pause panel is open.
+    void pulsePauseButton(bool on);
+    // The part of the frame step that waits while the game is paused.
+    void enterFrame();
+    void addFirstLaunchHints();
+};
+
+}  // namespace zelkor

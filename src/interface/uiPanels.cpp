@@ -1,0 +1,117 @@
+// The interface's pauses and cut-scenes, and the panels that it opens over the game.
+#include "arena/game.h"
+#include "combat/hero.h"
+#include "interface/hud.h"
+#include "interface/playInput.h"
+#include "interface/ui.h"
+#include "interface/uiGameOverMenu.h"
+#include "interface/uiGrowInPower.h"
+#include "interface/uiPauseScreen.h"
+
+namespace zelkor {
+
+bool UI::isMenuON() const {
+    return currentFocus != nullptr;
+}
+
+void UI::pause(bool on) {
+    if (!on) isPauseMenuOpen_ = false;
+    hud_.stick.reset();
+    input_->clearDirection();
+}
+
+void UI::pauseForCutScene(bool on) {
+    pause(on);
+    // The popup needs the flag until it has paused the game, whatever other scene ends meanwhile.
+    const bool isPopupOnItsWay = comingGrowInPower_.isPending() || (growInPower_ && !g_game->isPaused());
+    busy = on || isPopupOnItsWay;
+    if (g_hero) g_hero->stop();
+}
+
+void UI::stopForPopup() {
+    if (!liveHero()) return;
+    g_hero->stop();
+    input_->clearDirection();
+}
+
+bool UI::canPause() const {
+    const bool isHeroLost = g_hero && (g_hero->isDead || g_hero->isFalling);
+    return !busy && g_game->state == GameState::PLAY && !isHeroLost;
+}
+
+bool UI::isPausedByPanel() const {
+    return isPauseMenuOpen_ && g_game->isPaused();
+}
+
+void UI::forcePause() {
+    input_->clearDirection();
+    const bool resumes = isPausedByPanel() && !busy;
+    if (!resumes && !canPause()) return;
+
+    removeIfPresent(hud_.pauseButton.arrow);
+    g_game->pause(!resumes);
+    if (resumes) {
+        forceClosePause();
+    } else {
+        isPauseMenuOpen_ = true;
+        hud_.pulsePauseButton(true);
+        raisePauseMenu().show(true);
+    }
+}
+
+void UI::forceClosePause() {
+    isPauseMenuOpen_ = false;
+    if (pauseMenu) pauseMenu->show(false);
+    hud_.pulsePauseButton(false);
+}
+
+PauseScreen& UI::raisePauseMenu() {
+    if (!pauseMenu) {
+        pauseMenu = &createPauseScreen(*parent());
+        hud_.pauseButton.otherParent = hud_.backButton.otherParent = pauseMenu.get();
+    }
+    pauseMenu->toFront();
+    return *pauseMenu;
+}
+
+void UI::showAbilitiesScreen(bool visible) {
+    if (!visible && !pauseMenu) return;
+    isVisible = hud_.backButton.isVisible = visible;
+    hud_.readouts.isVisible = hud_.pauseButton.isVisible = !visible;
+    if (visible) {
+        PauseScreen& panel = raisePauseMenu();
+        resetPowerLabel();
+        panel.show(true);
+        showFullMeters(false);
+        return;
+    }
+    pauseMenu->show(false);
+    hud_.shields.isVisible = false;
+    currentFocus = gameOverMenu.get();
+    if (gameOverMenu) gameOverMenu->after(100, [this] { gameOverMenu->showAgain(); });
+}
+
+void UI::dismissFocusedPanel() {
+    if (currentFocus != pauseMenu.get()) {
+        currentFocus = nullptr;
+    } else if (gameOverMenu) {
+        showAbilitiesScreen(false);
+    } else {
+        forcePause();
+    }
+}
+
+void UI::showGrowInPower(double delay, int powerGained, PowerItem& first, PowerItem* second) {
+    closeGrowInPower();
+    comingGrowInPower_ = after(
+        delay, [this, powerGained, &first, second] { growInPower_ = &createGrowInPower(powerGained, first, second); });
+}
+
+void UI::closeGrowInPower() {
+    comingGrowInPower_.cancel();
+    if (!growInPower_) return;
+    growInPower_->remove();
+    g_game->pause(false);
+}
+
+}  // namespace zelkor
