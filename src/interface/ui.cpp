@@ -121,7 +121,7 @@ bool UI::keyEvent(const KeyEvent& event) {
 
 bool UI::handleBackKey() {
     if (busy) return false;
-    if ((isPausedByPanel() && currentFocus == pauseMenu.get()) || g_game->isGameOver()) {
+    if (isPausedByPanel() || g_game->isGameOver()) {
         askToQuit();
         return true;
     }

@@ -53,6 +53,7 @@ public:
     void touchScreen(const TouchEvent& event);
     bool keyEvent(const KeyEvent& event);
     void stopMoveStick();
+    // Either way, the stick and the direction keys are let go.
     void pause(bool on);
     void pauseForCutScene(bool on);
     void stopForPopup();
@@ -132,7 +133,6 @@ private:
 
     Hud& hud_;
     std::unique_ptr<PlayInput> input_;
-    bool isPauseMenuOpen_ = false;  // by the pause button, rather than between two runs
     Task comingGrowInPower_;
     Ref<Panel> growInPower_;
 };

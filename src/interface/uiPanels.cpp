@@ -14,8 +14,7 @@ bool UI::isMenuON() const {
     return currentFocus != nullptr;
 }
 
-void UI::pause(bool on) {
-    if (!on) isPauseMenuOpen_ = false;
+void UI::pause(bool /*on*/) {
     hud_.stick.reset();
     input_->clearDirection();
 }
@@ -40,7 +39,7 @@ bool UI::canPause() const {
 }
 
 bool UI::isPausedByPanel() const {
-    return isPauseMenuOpen_ && g_game->isPaused();
+    return g_game->isPaused() && pauseMenu && currentFocus == pauseMenu.get();
 }
 
 void UI::forcePause() {
@@ -53,14 +52,12 @@ void UI::forcePause() {
     if (resumes) {
         forceClosePause();
     } else {
-        isPauseMenuOpen_ = true;
         hud_.pulsePauseButton(true);
         raisePauseMenu().show(true);
     }
 }
 
 void UI::forceClosePause() {
-    isPauseMenuOpen_ = false;
     if (pauseMenu) pauseMenu->show(false);
     hud_.pulsePauseButton(false);
 }
