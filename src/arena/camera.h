@@ -5,15 +5,52 @@
 
 namespace zelkor {
 
+// Its position is where the world's origin is on the screen, and its scale is the zoom.
 class Camera final : public Group {
 public:
     // Snaps to the object and follows it; with none, the camera stays where it is.
     void setFocusObject(Node* object);
     // Keeps re-centring on the object, with no slack.
     void hardFocus(bool on);
+    void enterFrame();
+
     Vec2 getScreenCoords(Vec2 world) const;
     Vec2 getWorldCoords(Vec2 onScreen) const;
-    void enterFrame();
+    // What the content area shows of the world.
+    Box getWorldScreenBounds() const;
+
+    // The first glides to a zoom and the second jumps to it, within limits that are both 1 until `resetOrientation`.
+    void setGameZoom(double zoom);
+    void setGameZoomExplicit(double zoom);
+    // The wide view of a screen that is held upright.
+    void resetOrientation();
+
+    // Shows the focus this far from its place, and slides it back over `time` ms.
+    void transitionFrom(Vec2 offset, double time);
+    bool isTransitioning() const { return transition_.isRunning(); }
+
+private:
+    // Within the soft radius of the anchor the focus moves freely; at the hard one it is followed at the full rate.
+    static constexpr double SOFT_RADIUS = 30;
+    static constexpr double HARD_RADIUS = 90;
+
+    // The point of the screen at which the focus should be.
+    Vec2 anchor() const;
+    Vec2 focusFromAnchor() const;
+    void snap();
+    void follow();
+    void glideZoom();
+    void zoomAboutAnchor(double zoom);
+
+    Ref<Node> focus_;
+    double softRadius_ = SOFT_RADIUS;
+    Vec2 screenOffset_;
+    double desiredZoom_ = 1;
+    double minZoom_ = 1;
+    double maxZoom_ = 1;
+    Tween transition_;
+    Vec2 transitionOffset_;
+    double transitionLeft_ = 0;  // from 1 down to 0
 };
 
 extern Ref<Camera> g_camera;

@@ -1,6 +1,7 @@
 // The game scene: its states, the game clock, the main loop and the start and end of a run.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,9 @@ public:
     void pause(bool on, bool pauseAudio = true);
     bool isPaused() const { return state == GameState::PAUSED; }
     bool isGameOver() const { return state == GameState::GAMEOVER; }
-    // A run has one ending: once it is over, these two do nothing.
+    // Whether the run is over, and ended in the win.
+    bool isWon() const { return isWon_; }
+    // A run has one ending: once it is over, these two do nothing. Nor can it be lost once the win has begun.
     void gameOver(bool won = false);
     // The pause panel's restart: ends the run without a message and without handing in its scores.
     void abandonRun();
@@ -70,6 +73,27 @@ public:
 
     // Visits the object layer from its last object to its first. A visit may add and remove objects.
     void forEachObject(const std::function<void(GameObject&)>& visit);
+
+private:
+    struct Modules;
+
+    void makeFloatingTexts();
+    void cleanUp();
+    void chooseStart(const RunStart& start);
+    void endRun(bool won, bool showMessage);
+
+    void enterFrame();
+    void stepWorld();
+    // Calls `visit` on what `walk_` holds from index `first` on, last first, and takes those entries off again.
+    void walkBack(std::size_t first, const std::function<void(GameObject&)>& visit);
+
+    std::unique_ptr<Modules> modules_;
+    Task mainLoop_;
+    Task touches_;
+    bool isWon_ = false;
+    std::optional<std::size_t> lastSong_;
+    // The objects of the walks in progress, an inner walk's above an outer one's. Kept so that walks don't allocate.
+    std::vector<GameObject*> walk_;
 };
 
 extern Game* g_game;

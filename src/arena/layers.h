@@ -13,6 +13,9 @@ extern Ref<Group> g_heroLayer;
 extern Ref<Group> g_objGroup;
 extern Ref<Group> g_foregroundLayer;
 
+void buildLayers(Group& camera);
+void removeLayers();
+
 inline constexpr CollisionFilter g_environment{1, 7};
 inline constexpr CollisionFilter g_heroFilter{2, 47};
 inline constexpr CollisionFilter g_enemyFilter{4, 55};  // items too

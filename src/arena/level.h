@@ -1,6 +1,7 @@
 // The level director: the arena's edge, the wave schedule and the cut-scenes of a run.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct ClampedPoint {
     bool wasOut = false;
 };
 
+// It is `g_currentLevel` for as long as it lives.
 class Level {
 public:
     // The arena is a circle around (0, 0).
@@ -26,8 +28,22 @@ public:
     // An item whose end releases a hidden wave. While it is set, the waves wait.
     bool surprise = false;
 
+    Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    ~Level();
+
+    // Builds the arena for a run at the profile's level, in the new layers.
     void reset();
+    // Once the hero and the interface are ready too.
+    void startRun();
+    // Breaks off whichever cut-scene is running.
+    void endRun();
+
+    // For each frame in which the world runs.
     void enterFrame();
+    // For every frame, paused or not.
+    void stepStartRitual();
 
     static bool outOfBounds(Vec2 point);
     // How far the point's squared distance from the centre exceeds the squared radius; negative inside.
@@ -38,10 +54,21 @@ public:
     bool insertFallingObject(Node& object);
 
     void spawnWave(const WaveEntry& entry);
+    // Makes the next countdown between two waves longer, once.
     void setTemporarySpawnTimeDelay(double ms);
 
     void skipIntro();
     void defeatBoss(std::vector<std::string> lines);
+    bool isIntermission() const;
+    void gameWin();
+    bool isWinning() const;
+
+private:
+    struct Run;
+
+    void scheduleWaves();
+
+    std::unique_ptr<Run> run_;
 };
 
 extern Level* g_currentLevel;

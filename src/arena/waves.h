@@ -23,5 +23,7 @@ struct WaveGroup {
 using WaveTable = std::vector<WaveEntry>;
 
 extern const WaveTable g_waves;
+// A short tour of the enemies, which takes the campaign's place in the demo setting.
+extern const WaveTable g_quickDemoWave;
 
 }  // namespace zelkor

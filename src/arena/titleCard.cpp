@@ -1,0 +1,35 @@
+#include "arena/titleCard.h"
+
+#include "application.h"
+#include "frame/audioManager.h"
+#include "platform/display/stage.h"
+
+namespace zelkor {
+
+TitleCard::TitleCard(Color color, std::string text, double size) : PlainText(std::move(text), size) {
+    fillColor = color;
+    alpha = 0;
+    setPosition(screen().contentCenter() - Vec2{0, 10});
+}
+
+void TitleCard::show(Showing showing, Callback onGone) {
+    const auto leave = [this, onGone = std::move(onGone)] {
+        remove();
+        onGone();
+    };
+    const auto hold = [this, showing, leave] {
+        toFront();
+        AM->playOnce("Sound/intro.mp3");
+        tween({.time = 500, .delay = showing.hold, .alpha = 0, .easing = showing.fadeOut, .onComplete = leave});
+    };
+    tween({.time = 100, .delay = showing.delay, .alpha = 1, .onComplete = hold});
+}
+
+void raiseCover(Color color, double alpha) {
+    g_fadeRect->fillColor = color;
+    g_fadeRect->alpha = alpha;
+    g_fadeRect->isVisible = true;
+    g_fadeRect->toFront();
+}
+
+}  // namespace zelkor

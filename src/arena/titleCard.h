@@ -1,0 +1,27 @@
+// The game's name across the covered screen, with which it opens and ends.
+#pragma once
+
+#include <string>
+
+#include "platform/display/plainText.h"
+
+namespace zelkor {
+
+class TitleCard final : public PlainText {
+public:
+    explicit TitleCard(Color color, std::string text = "zelkor", double size = 100);
+
+    struct Showing {
+        double delay = 0;
+        double hold = 0;
+        Easing fadeOut = Easing::LINEAR;
+    };
+
+    // Fades in with its sound, holds, fades out and removes itself.
+    void show(Showing showing, Callback onGone);
+};
+
+// Puts `g_fadeRect` in front of everything.
+void raiseCover(Color color, double alpha);
+
+}  // namespace zelkor
