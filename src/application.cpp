@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "arena/game.h"
 #include "core.h"
 #include "frame/audioManager.h"
 #include "frame/clock.h"
@@ -10,12 +11,15 @@
 #include "frame/data.h"
 #include "frame/sounds.h"
 #include "frame/text.h"
+#include "interface/ui.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/native/system.h"
 #include "platform/physics/physics.h"
 #include "platform/random.h"
 #include "platform/time/scheduler.h"
+#include "profile/player.h"
+#include "services/gameNetworks.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -29,6 +33,7 @@ bool g_waitForSignIn;
 struct Application::Modules {
     std::optional<Fonts> fonts;
     std::optional<SaveStore> data;
+    std::optional<Player> player;
     std::optional<Transitions> transitions;
     std::optional<AudioManager> audio;
     std::optional<Sounds> sounds;
@@ -76,6 +81,7 @@ Application::Application() : modules_(std::make_unique<Modules>()) {
     g_loggedIntoGC = true;
     g_waitForSignIn = false;
     modules_->data.emplace();
+    modules_->player.emplace();
 
     g_loadingTXT = nullptr;
     everyFrame([this] { onFrame(); });
@@ -83,9 +89,12 @@ Application::Application() : modules_(std::make_unique<Modules>()) {
     g_input->onKey = [this](const KeyEvent& event) { return onKey(event); };
 }
 
+// The nodes go first, while every module that they may use on their way out is still there.
 Application::~Application() {
     g_input->onKey = nullptr;
     g_stage->removeChildren();
+    g_stage->overlay().removeChildren();
+    g_stage->freeRemoved();
 }
 
 void Application::onFrame() {
@@ -109,14 +118,24 @@ void Application::deferredStart() {
     g_physics->setDebugDraw(g_debug);
     g_physics->setVelocityIterations(g_performance.physicsStep);
     g_physics->start();
+
+    scenes_->load<Game>().create();
+    after(200, [this] { scenes_->goTo(*g_game, g_loggedIntoGC ? 100 : 1); });
 }
 
 void Application::onSystemEvent(SystemEvent event) {
-    if (event == SystemEvent::SUSPEND) suspend();
-    if (event == SystemEvent::RESUME) resume();
+    switch (event) {
+        case SystemEvent::START: return InitGameNetwork();
+        case SystemEvent::SUSPEND: return suspend();
+        case SystemEvent::RESUME: return resume();
+        case SystemEvent::EXIT: g_player->save();
+    }
 }
 
 void Application::suspend() {
+    // A phone may end a suspended application without a word.
+    g_player->save();
+    if (g_ui) g_ui->stopMoveStick();
     if (!AM) return;
     AM->suspendStream();
     AM->pause();
@@ -125,14 +144,15 @@ void Application::suspend() {
 void Application::resume() {
     const bool isSticky = hasStickyImmersiveMode(g_system->device().platformVersion);
     hideSystemBars(isSticky ? SystemUi::IMMERSIVE_STICKY : SystemUi::IMMERSIVE);
+    if (g_ui) g_ui->stopMoveStick();
     if (!AM) return;
-    AM->resume();
+    if (!g_game->isPaused()) AM->resume();
     AM->resumeStream();
 }
 
 bool Application::onKey(const KeyEvent& event) {
     if (g_isSimulator && event.keyName == "f" && event.phase == KeyPhase::DOWN) takeScreentShot();
-    return true;
+    return !g_ui || g_ui->keyEvent(event);
 }
 
 }  // namespace zelkor

@@ -19,7 +19,6 @@
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "services/gameNetworks.h"
-#include "services/uiAds3.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -57,7 +56,6 @@ void Game::create() {
     g_sky = &add<Sky>();
     g_camera = &add<Camera>();
     createUI(*this);
-    if (g_showAds) createUIAds();
     makeFloatingTexts();
 
     if (g_waitForSignIn) return;

@@ -59,7 +59,8 @@ Sky::Sky() : backdrop_(&add<Image>("Art/sky.png")) {
 
     const Sheet sheet("Art/cloudSheet.png", CLOUD_SIZE, CLOUD_FRAMES, {CLOUD_SIZE.x, CLOUD_SIZE.y * CLOUD_FRAMES});
     const int frameOffset = random(1, CLOUD_FRAMES);
-    for (int i = 1; i <= g_performance.numClouds; ++i) addCloud(sheet, (i + frameOffset) % CLOUD_FRAMES + 1, i % LAYERS);
+    for (int i = 1; i <= g_performance.numClouds; ++i)
+        addCloud(sheet, (i + frameOffset) % CLOUD_FRAMES + 1, i % LAYERS);
 }
 
 void Sky::addCloud(const Sheet& sheet, int frame, int depth) {

@@ -90,11 +90,10 @@ void StartRitual::gameIntro() {
 }
 
 void StartRitual::liftCover() {
-    g_fadeRect->tween({.time = g_introTime + 500,
-                       .delay = g_introTime / 2,
-                       .alpha = 0,
-                       .easing = Easing::OUT_QUAD,
-                       .onComplete = [] { g_fadeRect->isVisible = false; }});
+    g_fadeRect->tween(
+        {.time = g_introTime + 500, .delay = g_introTime / 2, .alpha = 0, .easing = Easing::OUT_QUAD, .onComplete = [] {
+             g_fadeRect->isVisible = false;
+         }});
     if (isSkipped_ && g_hero) g_hero->spawnDelay = 1000;
     after(3 * g_spawnDelay + 1000, [this] { endIntro(); });
 }

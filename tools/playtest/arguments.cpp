@@ -41,6 +41,13 @@ std::string Arguments::word() {
     return std::string(first);
 }
 
+bool Arguments::take(std::string_view expected) {
+    Arguments ahead = *this;
+    if (isEmpty() || ahead.word() != expected) return false;
+    *this = ahead;
+    return true;
+}
+
 std::string Arguments::rest() {
     if (isEmpty()) throw BadArguments("an argument is missing");
     const std::string_view all = std::exchange(rest_, {});

@@ -25,6 +25,8 @@ public:
     void expectEnd() const;
 
     std::string word();
+    // Takes the next word only if it is this one, and answers whether it was.
+    bool take(std::string_view expected);
     // All that is left, spaces included. Double quotes around it are dropped.
     std::string rest();
     double number(double low, double high);

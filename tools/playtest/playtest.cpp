@@ -2,13 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "application.h"
 #include "config.h"
+#include "interface/ui.h"
+#include "interface/uiGameOverMenu.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "playtest/sight.h"
+#include "profile/player.h"
 
 namespace zelkor {
 namespace {
@@ -86,6 +90,25 @@ void Playtest::press(std::string_view what) {
     const std::optional<Vec2> point = locate(what);
     if (!point) throw Error(fmt::format("nothing on the screen shows \"{}\"", what));
     tap(*point);
+}
+
+void Playtest::waitForScene() {
+    const auto isShown = [] { return g_game && g_game->isVisible && g_game->alpha == 1; };
+    if (!waitUntil(isShown, 1000)) throw Error("the game is not running");
+}
+
+void Playtest::start(RunStart where) {
+    waitForScene();
+    // The menu offers no level that has not been reached, and endless mode to no one who has yet to take the sword.
+    g_player->maxLevel = std::max(g_player->maxLevel, where.level.value_or(1));
+    g_player->currentLevel = std::max(g_player->currentLevel, 1);
+    removeIfPresent(g_ui->gameOverMenu);
+    g_game->reset(where);
+}
+
+GameObject* Playtest::spawn(SpawnType type, const SpawnParams& params) {
+    waitForScene();
+    return objectFactoryCreate(type, params);
 }
 
 std::vector<std::string> Playtest::texts() const {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/game.h"
+#include "arena/objectFactory.h"
 #include "platform/host/platform.h"
 #include "platform/host/windowlessHost.h"
 #include "platform/input/events.h"
@@ -47,6 +49,13 @@ public:
     void press(std::string_view what);
     void suspend() { send(SystemEvent::SUSPEND); }
     void resume() { send(SystemEvent::RESUME); }
+
+    // Runs frames until the game scene is on the screen.
+    void waitForScene();
+    // Starts a run as the game-over menu would, whatever the game is doing and however far the profile has come.
+    void start(RunStart where);
+    // Builds an object as a wave would. A chest comes later, so for that the answer is null.
+    GameObject* spawn(SpawnType type, const SpawnParams& params = {});
 
     // Every visible text, from back to front.
     std::vector<std::string> texts() const;

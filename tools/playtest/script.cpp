@@ -12,6 +12,7 @@
 #include "playtest/playtest.h"
 #include "playtest/state.h"
 #include "playtest/switches.h"
+#include "settings.h"
 
 namespace zelkor {
 namespace {
@@ -51,6 +52,20 @@ void touch(Call call) {
     call.game.touch(phase, id, call.arguments.point());
 }
 
+void start(Call call) {
+    if (call.arguments.take("ENDLESS")) return call.game.start({.mode = GameMode::ENDLESS});
+    call.game.start({.level = call.arguments.wholeNumber(0, g_maxLevels)});
+}
+
+void spawn(Call call) {
+    const std::string name = call.arguments.word();
+    const std::optional<SpawnType> type = spawnTypeNamed(name);
+    if (!type) throw BadArguments(fmt::format("there is no type \"{}\"", name));
+    SpawnParams params;
+    if (!call.arguments.isEmpty()) params.position = call.arguments.point();
+    call.game.spawn(*type, params);
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -68,6 +83,8 @@ constexpr Command COMMANDS[] = {
     {"resume", "", [](Call call) { call.game.resume(); }},
     {"date", "YYYY-MM-DDTHH:MM:SS", [](Call call) { call.game.setDate(call.arguments.word()); }},
     {"relaunch", "", [](Call call) { call.game.relaunch(); }},
+    {"start", "LEVEL|ENDLESS", start},
+    {"spawn", "TYPE [X Y]", spawn},
     {"set", "NAME VALUE", [](Call call) { setSwitch(call.arguments); }},
     {"monkey", "MS", [](Call call) { playMonkey(call.game, call.arguments.duration()); }},
     {"shot", "FILE", [](Call call) { call.game.shot(call.arguments.rest()); }},
