@@ -14,6 +14,7 @@ PowerButton& PowerColumns::addItem(const PowerItem& item, bool startCharging) {
     PowerButton& button = into.group.add<PowerButton>(item, startCharging);
     into.buttons.push_back(&button);
     button.setPosition(slotPosition(item.type, count(item.type)));
+    button.offerRemoval(into.group.parent() == &raised_);
     if (g_hero && item.type == PowerType::TRAIT) g_hero->traits.insert(item.name);
     return button;
 }

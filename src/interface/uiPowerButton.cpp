@@ -19,11 +19,6 @@ bool needsAbilityTutorial() {
     return g_player->currentLevel == FIRST_ABILITY_LEVEL && g_player->maxLevel < 11;
 }
 
-bool isAbilitiesScreenShowing() {
-    const bool isBetweenPlay = g_game->isPaused() || g_ui->gameOverMenu;
-    return isBetweenPlay && g_ui->pauseMenu && g_ui->pauseMenu->getState() == PauseScreen::State::ABILITIES;
-}
-
 }  // namespace
 
 PowerButton::PowerButton(const PowerItem& power, bool startCharging)
@@ -97,18 +92,13 @@ void PowerButton::showArrowOnceEnemiesCome() {
     }
 }
 
-void PowerButton::setStoreItem(Owner& tile, Callback unequip) {
-    storeItem_ = &tile;
-    unequip_ = std::move(unequip);
-}
-
 void PowerButton::offerRemoval(bool on) {
     removeIcon_->isVisible = on;
     ignoreFocus = on;
 }
 
 void PowerButton::onReleased() {
-    if (storeItem_ && isAbilitiesScreenShowing()) unequip_();
+    if (g_ui->pauseMenu) g_ui->pauseMenu->unequip(item.name);
 }
 
 void PowerButton::fireAbilityButton() {

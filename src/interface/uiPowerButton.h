@@ -15,8 +15,6 @@ public:
 
     PowerButton(const PowerItem& power, bool startCharging);
 
-    // While the abilities screen is what the player sees, a tap runs `unequip`, for as long as `tile` lives.
-    void setStoreItem(Owner& tile, Callback unequip);
     // Shows the cross, and lets the button be tapped past the panel that holds the focus.
     void offerRemoval(bool on);
 
@@ -46,8 +44,6 @@ private:
     Image* flash_ = nullptr;
     Group* levelPoints_ = nullptr;
     Ref<Image> bolt_;
-    Ref<Owner> storeItem_;
-    Callback unequip_;
     Tween cooldown_;
     std::optional<double> readyTime_;  // on the game clock
 };

@@ -1,6 +1,8 @@
 // The store tile, through which the player sees, buys, upgrades and equips a power or a boost.
 #pragma once
 
+#include <string>
+
 #include "interface/button.h"
 #include "profile/powerItem.h"
 
@@ -16,9 +18,10 @@ public:
 
     virtual ~StoreContainer() = default;
 
-    virtual void itemSelected(StoreItem& /*tile*/) {}
     // A power was bought. Answers whether the container takes over; otherwise the tile offers its next options.
     virtual bool itemPurchased() { return false; }
+    // A power went back into a slot, which may have pushed another out.
+    virtual void itemEquipped() {}
     // Takes over a drag that starts on a tile.
     virtual ScrollView* scrollView() { return nullptr; }
 };
@@ -32,7 +35,7 @@ enum class TileStyle {
 class StoreItem final : public Group {
 public:
     PowerItem& item;
-    // Goes when the tile is used.
+    // Goes when the tile is selected.
     Ref<PointerArrow> arrow;
 
     StoreItem(PowerItem& power, StoreContainer& container, TileStyle style);
@@ -49,8 +52,11 @@ public:
     void disable();
     // Redraws the tile for its item's state.
     void update();
+    // Unequips the power and takes it off the HUD.
+    void removeItem();
 
 private:
+    std::string label() const;
     void updateFace();
     void updateTexts();
     void markAsNew();
@@ -59,25 +65,25 @@ private:
     void select();
     void createOptions();
     Button& addOption(int frame, double side, Callback action);
-    void refresh();
 
     void showInfo();
     void buyItem(bool unlockEarly);
-    void completePurchase();
     void upgradeItem();
+    // Asks the player, takes the price and runs `onPaid`.
+    void offer(const std::string& title, const std::string& text, bool unlockEarly, Callback onPaid);
+    void completePurchase();
     void completeUpgrade();
     void addItem();
-    void removeItem();
     void playAddAnimation(bool startCharging);
-    void linkPowerButton();
 
     StoreContainer& container_;
     TileStyle style_;
     Button& button_;
-    Group& marks_;  // all that `update` draws
+    Group& marks_;  // the texts and the check mark
+    Ref<Node> filter_;
     Ref<Node> exclamation_;
     Ref<Group> options_;
-    Ref<Node> flight_;
+    Ref<Node> flight_;  // buying, equipping and unequipping wait until it has landed
     bool isDisabled_ = false;
 };
 
