@@ -50,7 +50,7 @@ public:
     using Fanatic::Fanatic;
 
     void die() override {
-        g_game->instaKillEnemies();
+        if (!isDead) g_game->instaKillEnemies();
         Fanatic::die();
     }
 

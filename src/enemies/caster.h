@@ -23,13 +23,13 @@ protected:
 
     static constexpr double SPELL_ENDING_TIME = 50;
 
-    // Its own, which the enemy layer's actions leave alone.
-    AttackTimeline shot_;
-
 private:
     void rangedAttackState() override;
     void raiseStaff();
     void releaseShot();
+
+    // Its own, which the enemy layer's actions leave alone.
+    AttackTimeline shot_;
 };
 
 // `spell` are the sequences of its own spell.

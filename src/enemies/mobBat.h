@@ -33,7 +33,6 @@ private:
     void showDeath() override;
 
     void followGround();
-    bool wantsToRise(Vec2 velocity) const;
     double steeredSpeed(double across) const;
     double hoverDamping() const { return 0.7 * radius; }
 

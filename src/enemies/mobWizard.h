@@ -35,7 +35,7 @@ private:
     void ownState() override;
 
     bool isBlinkReady() const;
-    void startFading();
+    void startFading(double flashDelay);
     void blink();
     Vec2 blinkGoal(Vec2 anchor) const;
 

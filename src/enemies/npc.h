@@ -91,6 +91,8 @@ protected:
     Vec2 getCrossPosition(Vec2 point) const;
     // The same, from the creature that it touches if there is one.
     Vec2 wayAround(Vec2 point) const;
+    // In a panic it may flee right off the pillar.
+    bool mindsTheEdge() const;
     // Pulls a move target in from the edge and notes whether it had to.
     Vec2 keepInBounds(Vec2 point);
     // Moves a flight's goal inward while the enemy stands within 15 of `limit`.

@@ -124,11 +124,14 @@ void Npc::sideStep(Vec2 point) {
 
 double Npc::AIflee(const AIDecision& decision) {
     Vec2 goal = flightGoal(decision.target->position());
-    // In a panic it may run right off the pillar.
-    if (random(1, 100) < params.persistance || morale_ > params.moraleFlee - 20) goal = keepInBounds(goal);
+    if (mindsTheEdge()) goal = keepInBounds(goal);
     forceFlee_ = false;
     goTo(awayFromEdge(goal, Level::radius));
     return flightDelay();
+}
+
+bool Npc::mindsTheEdge() const {
+    return random(1, 100) < params.persistance || morale_ > params.moraleFlee - 20;
 }
 
 double Npc::AIOnFire() {
