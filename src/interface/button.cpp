@@ -119,6 +119,7 @@ void Button::enablePulse(bool on) {
 }
 
 void Button::stepPulse() {
+    if (isPulseHeld) return;
     swell_.pulseInterval = timeInterval;
     const double swell = advancePulse(swell_);
     setScale(swell_.originalScale.x + pulseScale * swell, swell_.originalScale.y + pulseScale * swell);

@@ -50,6 +50,7 @@ public:
     double pulseScale = 0.03;
     Color pulseColor;           // at the top of the swell
     double timeInterval = 1.5;  // the pulse's period, in seconds
+    bool isPulseHeld = false;   // the pulse stands still meanwhile
 
     explicit Button(std::string_view path, ButtonOptions options = {});
     // A frame of the shared button sheet.

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "interface/panel.h"
+#include "interface/uiDeathMessage.h"
+#include "interface/uiProTip.h"
 #include "profile/powerItem.h"
 
 namespace zelkor {
@@ -43,6 +45,9 @@ public:
     Ref<GameOverMenu> gameOverMenu;
     // Asks the next abilities screen to explain itself.
     bool explainAbiltiesScreen = false;
+    // They outlast each game-over menu, so that it does not repeat itself.
+    DeathMessages deathMessages;
+    ProTips proTips;
 
     UI();
     ~UI() override;

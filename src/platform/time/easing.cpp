@@ -19,6 +19,10 @@ double expo(double t) {
     return (std::exp2(DOUBLINGS * t) - 1) / (std::exp2(DOUBLINGS) - 1);
 }
 
+double circ(double t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
 double back(double t) {
     constexpr double PULL = 1.70158;  // swings back by a tenth of the way
     return t * t * ((PULL + 1) * t - PULL);
@@ -58,6 +62,7 @@ double ease(Easing easing, double share) {
         case Easing::IN_EXPO: return expo(share);
         case Easing::OUT_EXPO: return out(expo, share);
         case Easing::IN_OUT_EXPO: return inOut(expo, share);
+        case Easing::OUT_CIRC: return out(circ, share);
         case Easing::IN_BACK: return back(share);
         case Easing::OUT_BACK: return out(back, share);
         case Easing::IN_OUT_BACK: return inOut(back, share);

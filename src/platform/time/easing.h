@@ -11,6 +11,7 @@ enum class Easing {
     IN_EXPO,
     OUT_EXPO,
     IN_OUT_EXPO,
+    OUT_CIRC,
     IN_BACK,
     OUT_BACK,
     IN_OUT_BACK,

@@ -1,0 +1,107 @@
+#include "interface/uiBoostBar.h"
+
+#include <utility>
+
+#include "interface/dialog.h"
+#include "interface/ui.h"
+#include "interface/uiGameOverMenu.h"
+#include "interface/uiPowerLabel.h"
+#include "interface/uiProTip.h"
+#include "platform/display/stage.h"
+#include "profile/player.h"
+
+namespace zelkor {
+
+struct BoostBar::Boost {
+    Power power;
+    bool Player::Nags::*nag;
+    int gift;
+    std::string_view explanation;
+};
+
+namespace {
+
+// The bar's origin lies on the content's left edge, level with the middles of its buttons.
+constexpr double HALF_HEIGHT = 40;
+constexpr double POWER_LABEL_X = 32;
+constexpr double LOADOUT_X = 138;
+constexpr double FIRST_TILE_X = 216;
+constexpr double TILE_SPACING = 70;
+constexpr double PRO_TIP_X = 436;
+constexpr double ITEM_SCALE = 0.9;
+
+void openAbilitiesScreen() {
+    if (!g_ui->gameOverMenu) return;
+    g_ui->gameOverMenu->isVisible = false;
+    g_ui->showAbilitiesScreen(true);
+}
+
+}  // namespace
+
+BoostBar::BoostBar() {
+    static constexpr Boost BOOSTS[] = {
+        {Power::SHIELD, &Player::Nags::boost1, 200, "Start with a shield when you get the shield boost"},
+        {Power::ENERGY, &Player::Nags::boost2, 400, "Abilities recharge faster when you get the energy boost"},
+        {Power::EAGLE, &Player::Nags::boost3, 400,
+         "Return to the platform after falling off when you get the eagle boost"},
+    };
+
+    addBackground();
+    resetPowerLabel();
+    addLoadOutButton();
+    for (const Boost& boost : BOOSTS) addBoost(boost);
+
+    Button& proTip = createProTipButton(*this);
+    proTip.setPosition({PRO_TIP_X, -4});
+    proTip.setScale(ITEM_SCALE);
+}
+
+void BoostBar::addBackground() {
+    for (int i = 0; i < 3; ++i) {
+        Image& strip = add<Image>("UI/boostsBG.png");
+        strip.place(Anchor::CENTER_LEFT, {screen().bounds.left + i * strip.width(), 0});
+        strip.fillColor = BGCOLORUP;
+        strip.alpha = 0.7;
+    }
+}
+
+void BoostBar::addLoadOutButton() {
+    loadOutButton_ =
+        &add<Button>(ButtonFrame::LOADOUT, ButtonOptions{.position = {LOADOUT_X, 0}, .onRelease = openAbilitiesScreen});
+    loadOutButton_->pulseColor = {0, 230, 255};
+    loadOutButton_->pulseScale = 0.06;
+    loadOutButton_->enablePulse(g_player->newPowersMask > 0);
+}
+
+void BoostBar::addBoost(const Boost& boost) {
+    PowerItem& item = g_player->getItem(boost.power);
+    if (item.state == PowerState::LOCKED && g_player->maxLevel >= item.level) item.state = PowerState::UNLOCKED;
+
+    StoreItem& tile = createStoreItem(*this, item, *this, TileStyle::COMPACT);
+    tile.x = FIRST_TILE_X + static_cast<double>(boosts_.size()) * TILE_SPACING;
+    tile.setScale(ITEM_SCALE);
+    boosts_.push_back(&tile);
+
+    if (!std::exchange(g_player->nags.*boost.nag, false)) return;
+    tile.arrow = &addYellowArrow(tile, {.position = {-0.8 * tile.width(), 0}, .rotation = 90});
+    g_player->addXP(boost.gift);
+    giftMessage_ = boost.explanation;
+}
+
+void BoostBar::resetPowerLabel() {
+    insert(*g_ui->powerLabel);
+    g_ui->powerLabel->setPosition({POWER_LABEL_X, -10});
+}
+
+void BoostBar::showBoostDialog() const {
+    if (giftMessage_.empty()) return;
+    g_dialog->show("Boosts!", std::string(giftMessage_), {.buttons = {{.image = "UI/buttonCheckmark.png"}}});
+}
+
+BoostBar& createBoostMenu(Group& parent) {
+    BoostBar& bar = parent.add<BoostBar>();
+    bar.y = screen().bounds.bottom - HALF_HEIGHT;
+    return bar;
+}
+
+}  // namespace zelkor
