@@ -24,7 +24,7 @@ protected:
     // called again. To launch with what the game itself has saved, use `game->relaunch()`.
     void launch(const Record& saved = {}, PlaytestOptions options = {}) {
         game.reset();
-        Storage(folder.path()).save(g_saveFileName, saved);
+        Storage(folder.path()).save(std::string(g_saveFileName), saved);
         options.dataFolder = folder.path();
         game.emplace(options).waitForScene();
     }
