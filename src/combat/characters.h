@@ -7,10 +7,18 @@
 
 namespace zelkor {
 
+struct CreatureParams;
 struct SpriteDescriptor;
 
 // In the order of the class select screen.
 enum class ClassName { HERO, BARBARIAN, VALKYRIE, NINJA, DWARF, ZELKOR };
+
+// The paths of what a class says. One that names no file is silent.
+struct ClassVoices {
+    std::string_view IWillBecomeZelkorVoice = "Sound/IWillBecomeZelkor.mp3";
+    std::string_view IAmZelkorVoice = "Sound/IAmZelkor.mp3";
+    std::string_view growInPowerVoice = "Sound/iGrowInPower.mp3";
+};
 
 struct CharacterClass {
     ClassName id;
@@ -24,6 +32,9 @@ struct CharacterClass {
     double abilityCooldown = 1;
     bool damageSoldier = false;
     int bonusPower = 0;
+    ClassVoices voices;
+    // Replaces the usual grunts and cries, for a class that has its own.
+    void (*loadSounds)(CreatureParams& params) = nullptr;
 };
 
 extern const std::vector<CharacterClass> g_characters;
@@ -31,7 +42,8 @@ extern const std::vector<CharacterClass> g_characters;
 const CharacterClass& characterClass(ClassName id);
 std::optional<ClassName> classNamed(std::string_view name);
 
-// The animated figure of the class select screen, in its December costume when that is in season.
+// Both wear the December costume when that is in season. `look` is "", "Shield", "NoSword" or "NoSwordShield".
+SpriteDescriptor classArenaSprite(ClassName id, std::string_view look);
 SpriteDescriptor classSelectSprite(ClassName id);
 
 }  // namespace zelkor

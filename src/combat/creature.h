@@ -172,6 +172,8 @@ public:
     bool canBeDamaged() const;
     bool canBePushed() const { return !frozen && !isDead; }
     bool canBlock() const;
+    // It can block, and faces a hit that travels this way.
+    bool blocksFrom(Vec2 direction) const;
     double getResistance() const;
     void resetDamageTime();
     virtual HitResult takeDamage(const Blow& blow, const Creature* attacker = nullptr);

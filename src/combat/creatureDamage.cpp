@@ -5,6 +5,7 @@
 #include "arena/game.h"
 #include "combat/creature.h"
 #include "frame/clock.h"
+#include "frame/moreMath.h"
 #include "platform/random.h"
 
 namespace zelkor {
@@ -25,6 +26,10 @@ bool Creature::canBeDamaged() const {
 
 bool Creature::canBlock() const {
     return hasShield && !invincible && (state == State::IDLE || state == State::MOVE || state == State::BLOCK);
+}
+
+bool Creature::blocksFrom(Vec2 direction) const {
+    return canBlock() && dot(direction, dir) <= 0;
 }
 
 double Creature::getResistance() const {

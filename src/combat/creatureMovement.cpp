@@ -58,7 +58,7 @@ bool Creature::faceTarget(Vec2 point) {
 }
 
 double Creature::getAngle() const {
-    return std::atan2(dir.x, -dir.y) * radiansToDegrees;
+    return angleOf(dir);
 }
 
 void Creature::setSequenceFacing(std::string_view action, std::optional<int> variant) {

@@ -33,6 +33,7 @@ enum class CreatureName {
 };
 
 inline constexpr double g_timeTillNextDamage = 400;
+inline constexpr double g_timeTillNextPush = 600;  // by the hero's abilities
 inline constexpr double g_deathAnimationTime = 1000;
 
 struct CreatureParams {

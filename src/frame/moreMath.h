@@ -53,6 +53,11 @@ Vec2 vectorNormalizedSafe(Vec2 v);
 Vec2 randomVector();
 Vec2 vectorFromAngle(double degrees);
 
+// From -180 to 180, negative to the left.
+inline double angleOf(Vec2 direction) {
+    return std::atan2(direction.x, -direction.y) * radiansToDegrees;
+}
+
 // From 0 to 180. A zero vector is an `Error`.
 double angleBetweenVectors(Vec2 a, Vec2 b);
 

@@ -1,0 +1,31 @@
+// DART: the hero stands, aims along an arrow and throws his sword.
+#pragma once
+
+#include "combat/abilities/ability.h"
+
+namespace zelkor {
+
+class FlyingSword;
+
+// The node is the arrow, in the hero's view.
+class Dart final : public Ability {
+public:
+    explicit Dart(Hero& hero);
+
+    bool isAiming() const { return isVisible; }
+    // Steering turns the hero where he stands.
+    bool allowDirectionChangeOnly() const { return windUp_.isPending(); }
+
+    void cast() override;
+    void enterFrame() override;
+    void destroy() override;
+
+private:
+    void windUp();
+    void letFly();
+
+    Task windUp_;
+    Ref<FlyingSword> sword_;
+};
+
+}  // namespace zelkor
