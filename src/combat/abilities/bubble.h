@@ -8,7 +8,7 @@ namespace zelkor {
 // In the hero's view.
 class Bubble final : public Ability {
 public:
-    explicit Bubble(Hero& hero);
+    using Ability::Ability;
 
     bool isUp() const { return timeLeft_ > 0; }
 
@@ -18,7 +18,7 @@ public:
 private:
     void form();
 
-    Sprite& skin_;
+    Ref<Sprite> skin_;
     double timeLeft_ = 0;
 };
 
