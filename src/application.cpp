@@ -19,20 +19,23 @@
 #include "platform/random.h"
 #include "platform/time/scheduler.h"
 #include "profile/player.h"
+#include "services/analytics.h"
 #include "services/gameNetworks.h"
+#include "services/uiAds3.h"
 #include "settings.h"
 
 namespace zelkor {
 
 Ref<Rect> g_fadeRect;
 Ref<Node> g_loadingTXT;
-bool g_loggedIntoGC;
 bool g_waitForSignIn;
 
 // In start-up order, so that they are unmade in reverse.
 struct Application::Modules {
     std::optional<Fonts> fonts;
+    std::unique_ptr<GameNetwork> gameNetwork;
     std::optional<SaveStore> data;
+    std::unique_ptr<Analytics> analytics;
     std::optional<Player> player;
     std::optional<Transitions> transitions;
     std::optional<AudioManager> audio;
@@ -80,7 +83,9 @@ Application::Application() : modules_(std::make_unique<Modules>()) {
     coverScreen();
     g_loggedIntoGC = true;
     g_waitForSignIn = false;
+    modules_->gameNetwork = loadGameNetwork();
     modules_->data.emplace();
+    modules_->analytics = loadAnalytics();
     modules_->player.emplace();
 
     g_loadingTXT = nullptr;
@@ -148,6 +153,7 @@ void Application::resume() {
     if (!AM) return;
     if (!g_game->isPaused()) AM->resume();
     AM->resumeStream();
+    if (g_ads) g_ads->onResumeApp();
 }
 
 bool Application::onKey(const KeyEvent& event) {

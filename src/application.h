@@ -12,7 +12,6 @@ namespace zelkor {
 extern Ref<Rect> g_fadeRect;
 // Shown from the first frame until the first run is set up.
 extern Ref<Node> g_loadingTXT;
-extern bool g_loggedIntoGC;  // signed in to the platform's game service
 extern bool g_waitForSignIn;
 
 // Made on a live platform, and destroyed before it.

@@ -136,9 +136,8 @@ void enableBilinear(bool on) {
 }
 
 void rateThisApp() {
-    const std::string message = g_iOSAppId.empty() ? "This build has no page in a store."
-                                                   : fmt::format("Its number in the store is {}.", g_iOSAppId);
-    g_system->showAlert(*g_stage, fmt::format("Rate {}", config::NAME), message, {"OK"}, [](int) {});
+    const bool goesByAppId = g_storeAddress.empty() && isIOS() && !g_iOSAppId.empty();
+    g_system->showRatePopup(config::NAME, goesByAppId ? "https://apps.apple.com/app/id" + g_iOSAppId : g_storeAddress);
 }
 
 void takeScreentShot() {

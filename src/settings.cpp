@@ -26,6 +26,9 @@ bool g_showAds;
 std::string g_flurryAndroidKey;
 std::string g_flurryiOSKey;
 std::string g_iOSAppId;
+std::string g_storeAddress;
+std::string g_iOSLink;
+std::string g_androidLink;
 
 bool g_debug;
 bool g_demoMode;
@@ -71,6 +74,9 @@ void loadSettings() {
     g_flurryAndroidKey = environmentSetting("ZELKOR_ANALYTICS_ANDROID_KEY");
     g_flurryiOSKey = environmentSetting("ZELKOR_ANALYTICS_IOS_KEY");
     g_iOSAppId = environmentSetting("ZELKOR_IOS_APP_ID");
+    g_storeAddress = environmentSetting("ZELKOR_STORE_URL");
+    g_iOSLink = environmentSetting("ZELKOR_IOS_LINK");
+    g_androidLink = environmentSetting("ZELKOR_ANDROID_LINK");
 }
 
 void applyBuildRules() {

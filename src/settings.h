@@ -55,6 +55,9 @@ extern bool g_showAds;
 extern std::string g_flurryAndroidKey;  // ZELKOR_ANALYTICS_ANDROID_KEY
 extern std::string g_flurryiOSKey;      // ZELKOR_ANALYTICS_IOS_KEY
 extern std::string g_iOSAppId;          // ZELKOR_IOS_APP_ID
+extern std::string g_storeAddress;      // ZELKOR_STORE_URL
+extern std::string g_iOSLink;           // ZELKOR_IOS_LINK
+extern std::string g_androidLink;       // ZELKOR_ANDROID_LINK
 
 // Debug switches.
 extern bool g_debug;  // draws the physics bodies

@@ -19,6 +19,7 @@
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "services/gameNetworks.h"
+#include "services/uiAds3.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -34,6 +35,7 @@ struct Game::Modules {
     Effects effects;
     DailySacrifices dailySacrifices;
     Level level;
+    std::unique_ptr<UIAds> ads = g_showAds ? createUIAds() : nullptr;
 };
 
 Game::Game() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace zelkor {
@@ -17,5 +18,8 @@ public:
 
 // Null when the application has none.
 extern Analytics* analytics;
+
+// The device's service, which is `analytics` for as long as it lives. It writes to a log in the data folder.
+std::unique_ptr<Analytics> loadAnalytics();
 
 }  // namespace zelkor

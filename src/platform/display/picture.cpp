@@ -96,6 +96,8 @@ bool saveBitmap(const Bitmap& bitmap, const std::string& file) {
 
 Picture::Picture(std::string file) : file_(std::move(file)), size_(readPngSize(file_)) {}
 
+Picture::Picture(Bitmap bitmap) : size_(bitmap.width, bitmap.height), bitmap_(std::move(bitmap)) {}
+
 const Bitmap& Picture::bitmap() const {
     if (!bitmap_) bitmap_ = loadBitmap(file_);
     return *bitmap_;
@@ -109,6 +111,11 @@ const std::vector<MaskPatch>& Picture::maskPatches() const {
 const Picture& Pictures::get(std::string_view path) {
     const auto found = pictures_.find(path);
     return (found != pictures_.end() ? found : pictures_.emplace(path, resourcePath(path)).first)->second;
+}
+
+void Pictures::reload(const std::string& path) {
+    pictures_.insert_or_assign(path, Picture(loadBitmap(resourcePath(path))));
+    ++reloadCount_;
 }
 
 }  // namespace zelkor

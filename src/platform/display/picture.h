@@ -53,6 +53,7 @@ class Picture {
 public:
     // A missing file, or one that is no PNG, is an `Error` that names it.
     explicit Picture(std::string file);
+    explicit Picture(Bitmap bitmap);
 
     Vec2 size() const { return size_; }
     const Bitmap& bitmap() const;
@@ -72,10 +73,14 @@ public:
 
     // `path` names a resource, or is absolute. The picture stays where it is for as long as this object lives.
     const Picture& get(std::string_view path);
+    // Reads a PNG or JPEG that was written while the application ran. It takes the place of the earlier one.
+    void reload(const std::string& path);
+    int reloadCount() const { return reloadCount_; }
     const ByPath& all() const { return pictures_; }
 
 private:
     ByPath pictures_;
+    int reloadCount_ = 0;
 };
 
 }  // namespace zelkor

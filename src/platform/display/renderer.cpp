@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/display/drawList.h"
 #include "platform/display/rasterizer.h"
@@ -111,6 +112,7 @@ private:
 
     // All pictures and not just those in view, so that a preloaded one is ready when it is first shown.
     void uploadNew(const Pictures& pictures) {
+        if (std::exchange(reloadCount_, pictures.reloadCount()) != pictures.reloadCount()) textures_.clear();
         if (textures_.size() == pictures.all().size()) return;
         for (const auto& [path, picture] : pictures.all()) {
             if (textures_.contains(&picture)) continue;
@@ -157,6 +159,7 @@ private:
     DrawList list_;
     Texture frame_;
     std::unordered_map<const Picture*, Texture> textures_;
+    int reloadCount_ = 0;
 };
 
 Renderer::Renderer(Stage& stage, SDL_Window& window)

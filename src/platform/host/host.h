@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace zelkor {
 
@@ -32,6 +33,9 @@ public:
     virtual std::int64_t calendarTime() const = 0;
     virtual std::tm localTime(std::int64_t seconds) const = 0;
     virtual std::uint64_t randomSeed() const { return static_cast<std::uint64_t>(calendarTime()); }
+
+    // Answers whether a browser was started. Only a host with a window has one.
+    virtual bool openInBrowser(const std::string& /*address*/) const { return false; }
 };
 
 }  // namespace zelkor

@@ -8,6 +8,7 @@
 #include "platform/display/stage.h"
 #include "platform/host/framePacer.h"
 #include "platform/input/input.h"
+#include "platform/native/gameService.h"
 #include "platform/native/system.h"
 #include "platform/physics/physics.h"
 #include "platform/random.h"
@@ -58,6 +59,7 @@ struct Platform::Services {
     Published<System> system;
     Published<Stage> stage;
     Published<Input> input{g_input, *g_stage};
+    Published<GameService> gameService{g_gameService};
 };
 
 Platform::Platform(Host& host, const PlatformOptions& options)

@@ -126,4 +126,8 @@ std::tm WindowHost::localTime(std::int64_t seconds) const {
     return moment;
 }
 
+bool WindowHost::openInBrowser(const std::string& address) const {
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
 }  // namespace zelkor

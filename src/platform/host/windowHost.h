@@ -29,6 +29,7 @@ public:
     void sleep(double ms) override;
     std::int64_t calendarTime() const override;
     std::tm localTime(std::int64_t seconds) const override;
+    bool openInBrowser(const std::string& address) const override;
 
 private:
     class Window;

@@ -1,8 +1,11 @@
 #include "platform/native/system.h"
 
+#include <fmt/core.h>
+
 #include "platform/display/stage.h"
 #include "platform/host/host.h"
-#include "platform/native/alert.h"
+#include "platform/native/popup.h"
+#include "platform/native/popupStyle.h"
 
 namespace zelkor {
 
@@ -28,10 +31,22 @@ TrackingStatus System::requestTrackingAuthorization() {
 
 void System::showAlert(Owner& owner, std::string title, std::string message, std::vector<std::string> buttons,
                        std::function<void(int)> onAnswer) {
-    g_stage->overlay().add<Alert>(std::move(title), std::move(message), std::move(buttons),
-                                  [asker = Ref(&owner), onAnswer = std::move(onAnswer)](int number) {
-                                      if (asker && onAnswer) onAnswer(number);
-                                  });
+    showPopup(owner, {.title = std::move(title),
+                      .addContent = [&message](Group& column) { popupStyle::addParagraph(column, message); },
+                      .buttons = std::move(buttons),
+                      .onAnswer = std::move(onAnswer)});
+}
+
+void System::showRatePopup(std::string_view appName, const std::string& storeAddress) {
+    // Anything else could make the desktop open a file or start a program.
+    const bool isWebAddress = storeAddress.starts_with("https://") || storeAddress.starts_with("http://");
+    std::string message = "This build has no page in a store.";
+    if (isWebAddress) {
+        const bool isOpen = host_.openInBrowser(storeAddress);
+        message =
+            fmt::format("{}\n{}", isOpen ? "Its page is opening in your browser:" : "Its page is at", storeAddress);
+    }
+    showAlert(*g_stage, fmt::format("Rate {}", appName), message, {}, nullptr);
 }
 
 }  // namespace zelkor

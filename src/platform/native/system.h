@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/listeners.h"
 #include "platform/native/device.h"
+#include "platform/native/notification.h"
 #include "platform/owner.h"
 
 namespace zelkor {
@@ -26,6 +28,9 @@ public:
     bool isStatusBarHidden = false;
     SystemUi systemUi = SystemUi::DEFAULT;
 
+    Listeners<const Notification&> notifications;
+    int badgeNumber = 0;  // on the application's icon
+
     const Device& device() const { return device_; }
 
     // Seconds since the epoch, and a moment as the local calendar has it.
@@ -41,6 +46,8 @@ public:
     // Shows a modal alert over everything. The answer is the button pressed, counted from 1, or 0 if it was dismissed.
     void showAlert(Owner& owner, std::string title, std::string message, std::vector<std::string> buttons,
                    std::function<void(int)> onAnswer);
+    // Opens the address in the browser and says so, or says that there is none.
+    void showRatePopup(std::string_view appName, const std::string& storeAddress);
 
     // Ends the application after this frame.
     void requestExit() { isExitRequested_ = true; }

@@ -1,4 +1,4 @@
-#include "platform/native/alert.h"
+#include "platform/native/popup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,69 +6,42 @@
 #include "platform/display/plainText.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/native/popupStyle.h"
 
 namespace zelkor {
+
+using namespace popupStyle;
+
 namespace {
 
-constexpr double WRAP_WIDTH = 400;
 constexpr double MARGIN = 16;
-constexpr double GAP = 10;
 constexpr double BUTTON_HEIGHT = 30;
 constexpr double NARROWEST_BUTTON = 90;
-constexpr double PANEL_ROUNDING = 8;
-constexpr double BUTTON_ROUNDING = 5;
-constexpr Vec2 SHADOW_DROP{0, 4};
-constexpr double EDGE = 1;
-constexpr double TITLE_SIZE = 27;
-constexpr double TEXT_SIZE = 18;
 
 constexpr Color SHADE{6, 8, 20, 170};
-constexpr Color SHADOW{0, 0, 0, 110};
-constexpr Color PANEL{30, 34, 58};
-constexpr Color GOLD{241, 214, 102};
-constexpr Color TEXT{226, 230, 244};
-constexpr Color BUTTON{46, 52, 84};
-constexpr Color BUTTON_EDGE{86, 96, 142};
 constexpr Color SELECTED_BUTTON{62, 104, 190};
 
 constexpr int DISMISSED = 0;
 constexpr int HORIZONTAL_AXIS = 1;
 constexpr double STICK_THRESHOLD = 0.5;
 
-// Puts a text below `top`, and answers where the next thing goes.
-double addText(Group& panel, std::string text, double size, Color color, double top) {
-    PlainText& node = panel.add<PlainText>(std::move(text), size, WRAP_WIDTH);
-    node.fillColor = color;
-    node.y = top + node.height() / 2;
-    return top + node.height() + GAP;
-}
-
-// Goes behind what is on the panel, and is as large as that needs.
-void addBackdrop(Group& panel) {
-    const Box content = panel.localBounds();
-    const Vec2 size{content.width() + 2 * MARGIN, content.height() + 2 * MARGIN};
-    Rect& face = panel.add<Rect>(size, PANEL, PANEL_ROUNDING);
-    face.setStroke(EDGE, GOLD);
-    face.setPosition(content.center());
-    face.toBack();
-    Rect& shadow = panel.add<Rect>(size, SHADOW, PANEL_ROUNDING);
-    shadow.setPosition(content.center() + SHADOW_DROP);
-    shadow.toBack();
-}
-
 }  // namespace
 
-Alert::Alert(std::string title, std::string message, std::vector<std::string> labels, std::function<void(int)> onAnswer)
-    : onAnswer_(std::move(onAnswer)) {
+void showPopup(Owner& asker, PopupParams params) {
+    g_stage->overlay().add<Popup>(asker, std::move(params));
+}
+
+Popup::Popup(Owner& asker, PopupParams params) : asker_(&asker), onAnswer_(std::move(params.onAnswer)) {
     const Box whole = screen().bounds;
     add<Rect>(Vec2{whole.width(), whole.height()}, SHADE).setPosition(whole.center());
 
     Group& panel = add<Group>();
-    double top = addText(panel, std::move(title), TITLE_SIZE, GOLD, 0);
-    top = addText(panel, std::move(message), TEXT_SIZE, TEXT, top) + GAP / 2;
-    addButtons(panel, std::move(labels), top + BUTTON_HEIGHT / 2);
-    addBackdrop(panel);
+    addParagraph(panel, std::move(params.title), TITLE_SIZE, GOLD);
+    params.addContent(panel);
+    addButtons(panel, std::move(params.buttons), below(panel).y + (GAP + BUTTON_HEIGHT) / 2);
+    addBackdrop(panel, MARGIN);
     panel.place(Anchor::CENTER, whole.center());
+    panel.setScale(std::min(1.0, whole.height() / panel.height()));
     select(0);
 
     g_input->beginModal({.owner = this,
@@ -77,12 +50,12 @@ Alert::Alert(std::string title, std::string message, std::vector<std::string> la
                          .onAxis = [this](const AxisEvent& event) { handleAxis(event); }});
 }
 
-void Alert::addButtons(Group& panel, std::vector<std::string> labels, double middle) {
+void Popup::addButtons(Group& panel, std::vector<std::string> labels, double middle) {
     if (labels.empty()) labels.emplace_back("OK");
     double width = NARROWEST_BUTTON;
     for (std::string& text : labels) {
         buttons_.push_back(
-            {panel.add<Rect>(Vec2{}, BUTTON, BUTTON_ROUNDING), panel.add<PlainText>(std::move(text), TEXT_SIZE)});
+            {panel.add<Rect>(Vec2{}, FIELD, ROUNDING), panel.add<PlainText>(std::move(text), TEXT_SIZE)});
         width = std::max(width, buttons_.back().label.width() + 2 * GAP);
     }
     Vec2 center{-(width + GAP) * static_cast<double>(buttons_.size() - 1) / 2, middle};
@@ -94,24 +67,24 @@ void Alert::addButtons(Group& panel, std::vector<std::string> labels, double mid
     }
 }
 
-void Alert::select(int index) {
+void Popup::select(int index) {
     selected_ = std::clamp(index, 0, static_cast<int>(buttons_.size()) - 1);
     for (const Button& button : buttons_) {
         const bool isSelected = &button == &buttons_[selected_];
-        button.face.fillColor = isSelected ? SELECTED_BUTTON : BUTTON;
-        button.face.setStroke(EDGE, isSelected ? GOLD : BUTTON_EDGE);
+        button.face.fillColor = isSelected ? SELECTED_BUTTON : FIELD;
+        button.face.setStroke(EDGE, isSelected ? GOLD : FIELD_EDGE);
         button.label.fillColor = isSelected ? Color{} : TEXT;
     }
 }
 
-std::optional<int> Alert::buttonAt(Vec2 point) const {
+std::optional<int> Popup::buttonAt(Vec2 point) const {
     for (int index = 0; index < std::ssize(buttons_); ++index) {
         if (buttons_[index].face.contentBounds().contains(point)) return index;
     }
     return std::nullopt;
 }
 
-void Alert::handleTouch(const TouchEvent& event) {
+void Popup::handleTouch(const TouchEvent& event) {
     const std::optional<int> under = buttonAt(event.position);
     if (event.phase == TouchPhase::BEGAN) {
         pressed_ = under;
@@ -121,7 +94,7 @@ void Alert::handleTouch(const TouchEvent& event) {
     if (event.isOver()) pressed_.reset();
 }
 
-void Alert::handleKey(const KeyEvent& event) {
+void Popup::handleKey(const KeyEvent& event) {
     if (event.phase != KeyPhase::DOWN) return;
     const std::string& key = event.keyName;
     if (key == "left" || key == "a") select(selected_ - 1);
@@ -130,16 +103,16 @@ void Alert::handleKey(const KeyEvent& event) {
     if (key == "back" || key == "buttonB") answer(DISMISSED);
 }
 
-void Alert::handleAxis(const AxisEvent& event) {
+void Popup::handleAxis(const AxisEvent& event) {
     if (event.axis != HORIZONTAL_AXIS) return;
     const int direction = std::abs(event.value) < STICK_THRESHOLD ? 0 : static_cast<int>(std::copysign(1, event.value));
     if (direction != stickDirection_) select(selected_ + direction);
     stickDirection_ = direction;
 }
 
-void Alert::answer(int number) {
+void Popup::answer(int number) {
     remove();
-    onAnswer_(number);
+    if (asker_ && onAnswer_) onAnswer_(number);
 }
 
 }  // namespace zelkor

@@ -1,4 +1,4 @@
-// The device's own alert, drawn over the game and answered by touch, keys or controller.
+// The device's own popups, drawn over the game and answered by touch, keys or controller.
 #pragma once
 
 #include <optional>
@@ -12,10 +12,22 @@ namespace zelkor {
 class PlainText;
 class Rect;
 
+struct PopupParams {
+    std::string title;
+    // Adds what stands between the title and the buttons, with the help of `popupStyle`.
+    std::function<void(Group& column)> addContent;
+    std::vector<std::string> buttons;  // "OK" if there are none
+    // Gets the button pressed, counted from 1, or 0 if the popup was dismissed.
+    std::function<void(int)> onAnswer;
+};
+
+// Modal, and over everything. The answer is dropped if `asker` is gone by then.
+void showPopup(Owner& asker, PopupParams params);
+
 // Removes itself when it is answered.
-class Alert : public Group {
+class Popup : public Group {
 public:
-    Alert(std::string title, std::string message, std::vector<std::string> labels, std::function<void(int)> onAnswer);
+    Popup(Owner& asker, PopupParams params);
 
 private:
     struct Button {
@@ -31,6 +43,7 @@ private:
     void handleAxis(const AxisEvent& event);
     void answer(int number);
 
+    Ref<Owner> asker_;
     std::function<void(int)> onAnswer_;
     std::vector<Button> buttons_;
     int selected_ = 0;
