@@ -7,6 +7,8 @@
 
 #include "application.h"
 #include "config.h"
+#include "frame/audioManager.h"
+#include "interface/dialog.h"
 #include "interface/ui.h"
 #include "interface/uiGameOverMenu.h"
 #include "platform/display/stage.h"
@@ -102,7 +104,10 @@ void Playtest::start(RunStart where) {
     // The menu offers no level that has not been reached, and endless mode to no one who has yet to take the sword.
     g_player->maxLevel = std::max(g_player->maxLevel, where.level.value_or(1));
     g_player->currentLevel = std::max(g_player->currentLevel, 1);
+    g_dialog->close();
+    g_ui->forceClosePause();
     removeIfPresent(g_ui->gameOverMenu);
+    AM->stopStream();
     g_game->reset(where);
 }
 
