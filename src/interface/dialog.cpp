@@ -60,7 +60,8 @@ double Dialog::layOutBackground(const DialogOptions& options) {
     additionalImage_ = options.additionalImage;
     if (additionalImage_) {
         insert(*additionalImage_);
-        additionalImage_->place(Anchor::CENTER, {background_.width() / 2, foot - additionalImage_->height()});
+        const double drawnHeight = additionalImage_->height() * additionalImage_->yScale;
+        additionalImage_->place(Anchor::CENTER, {background_.width() / 2, foot - drawnHeight});
     }
     content_ = options.content;
     if (content_) {
@@ -77,7 +78,7 @@ void Dialog::layOutTexts(const std::string& text, const DialogOptions& options) 
     titleText_.setTextColor(options.titleColor);
     titleText_.place(Anchor::TOP_CENTER, {middle, options.textOffsetY});
     body_.setText(text);
-    body_.place(Anchor::CENTER, {middle, 0.45 * body_.height() + 30 + options.textOffsetY});
+    body_.place(Anchor::TOP_CENTER, {middle, 28 + options.textOffsetY});
 }
 
 void Dialog::addButtons(const DialogOptions& options, double foot) {

@@ -18,6 +18,7 @@ constexpr Vec2 WINDOW_CENTER{0, 13};
 constexpr double BOTTOM_PADDING = 20;
 constexpr Vec2 FIRST_TILE{-55, 85};
 constexpr Vec2 TILE_SPACING{110, 94};
+constexpr double STAT_DROP = 6;  // makes room for the line with its amount
 // The list opens on its first row, with the rebuild button out of sight above it.
 constexpr double OPENING_OFFSET = -40;
 
@@ -66,6 +67,7 @@ bool AbilityScreen::itemPurchased() {
 void AbilityScreen::addTile(PowerItem& item) {
     StoreItem& tile = createStoreItem(list_.content(), item, *this, TileStyle::FULL);
     tile.setPosition(FIRST_TILE + Vec2{item.x * TILE_SPACING.x, item.y * TILE_SPACING.y});
+    if (item.type == PowerType::STAT) tile.y += STAT_DROP;
     tiles_.push_back(&tile);
 }
 

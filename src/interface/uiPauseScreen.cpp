@@ -29,7 +29,8 @@ Image& addTinted(Group& parent, std::string_view path) {
 PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addTinted(*this, "UI/pauseMenuBG.png")) {
     constexpr double STRIP_OVERLAP = 5;
     constexpr double SHIFT_LEFT = 20;  // of the whole panel, from the content's centre
-    constexpr double BUTTON_SPREAD = 36;
+    constexpr double BUTTON_SPREAD = 33;
+    constexpr double BUTTON_SCALE = 0.9;
     constexpr double TABLET_LETTERBOX = 20;
 
     const Image& strip = addTinted(sideStrip_, "UI/pauseMenuBGSide.png");
@@ -38,8 +39,9 @@ PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addTinted(*th
     const auto toggleScreen = [this] { abilityScreen_ ? openSettings() : openAbilities(); };
     toggle_ = &sideStrip_.add<Button>(ButtonFrame::TO_SETTINGS,
                                       ButtonOptions{.position = {0, -BUTTON_SPREAD}, .onRelease = toggleScreen});
-    sideStrip_.add<Button>(ButtonFrame::RESTART,
-                           ButtonOptions{.position = {0, BUTTON_SPREAD}, .onRelease = [this] { askToRestart(); }});
+    Button& restart = sideStrip_.add<Button>(
+        ButtonFrame::RESTART, ButtonOptions{.position = {0, BUTTON_SPREAD}, .onRelease = [this] { askToRestart(); }});
+    for (Button* button : {toggle_, &restart}) button->setScale(BUTTON_SCALE);
 
     setPosition({screen().contentCenter().x - SHIFT_LEFT + strip.width() / 2, screen().contentSize.y - frame.bottom});
     if (screen().bounds.top <= -TABLET_LETTERBOX) addTabletSwitch();

@@ -102,7 +102,7 @@ void StoreItem::markAsNew() {
     button_.pulseScale = 0.09;
     button_.enablePulse(true);
 
-    BMText& mark = NEWTEXT_CENTERED(*this, "!", {30, -50}, nullptr, 1, GOLDCOLOR);
+    BMText& mark = NEWTEXT_CENTERED(*this, "!", {31, -43}, nullptr, 1, GOLDCOLOR);
     mark.setScale(2, 3);
     exclamation_ = &mark;
 }
