@@ -1,0 +1,169 @@
+// What single kinds do that no other does.
+
+#include "arena/treasureChest.h"
+#include "combat/projectile.h"
+#include "enemies/charge.h"
+#include "enemies/enemyTest.h"
+
+namespace zelkor {
+namespace {
+
+class KindsTest : public EnemyTest {
+protected:
+    Ref<Npc> spawnGnome(SpawnParams params = {}) {
+        params.position = Vec2{100, 0};
+        const Ref gnome = dynamic_cast<Npc*>(game->spawn(SpawnType::LOOT_GNOME, params));
+        EXPECT_TRUE(waitUntil([gnome] { return gnome->state != State::SPAWN; }));
+        return gnome;
+    }
+};
+
+TEST_F(KindsTest, ASkeletonFelledByAPlainBlowStandsUpAgainAndDropsLootOnlyOnce) {
+    Npc& skeleton = spawnStill(SpawnType::SKELETON, {100, 0});
+    hit(skeleton, 1);
+    wait(4900);
+    EXPECT_TRUE(skeleton.isDead);
+    EXPECT_EQ(g_game->liveEnemies, 1);
+    EXPECT_EQ(g_score, 0);
+    wait(200);
+    EXPECT_FALSE(skeleton.isDead);
+
+    hit(skeleton, 1, HitKind::FLYING_SWORD);
+    wait(300);
+    EXPECT_EQ(g_game->liveEnemies, 0);
+    EXPECT_EQ(g_score, 100);
+    EXPECT_EQ(powerOnPillar(), 15);
+}
+
+TEST_F(KindsTest, FireFrostAndTheEdgeEndASkeletonForGood) {
+    const std::function<void(Npc&)> ends[] = {
+        [](Npc& skeleton) { skeleton.catchFire(1000); },
+        [](Npc& skeleton) {
+            skeleton.freeze(1000);
+            hit(skeleton, 1);
+        },
+        [](Npc& skeleton) {
+            hit(skeleton, 1);
+            skeleton.x = Level::radius + 5;
+        },
+    };
+    for (const auto& end : ends) {
+        const Ref skeleton = &spawnStill(SpawnType::SKELETON, {100, 0});
+        end(*skeleton);
+        EXPECT_TRUE(waitUntil([skeleton] { return !skeleton; }));
+        EXPECT_EQ(g_game->liveEnemies, 0);
+    }
+    EXPECT_EQ(g_score, 300);
+}
+
+TEST_F(KindsTest, TheSlimeBossesSplitAsTheyAreHurt) {
+    for (const auto& [type, splits] : {std::pair{SpawnType::BIG_SLIME, 4}, {SpawnType::BIG_RED_SLIME, 10}}) {
+        startFight();
+        Npc& boss = spawnStill(type, {100, 0});
+        while (hit(boss, 1) != HitResult::KILLED) continue;
+        EXPECT_EQ(g_game->liveEnemies, splits);
+        EXPECT_TRUE(std::ranges::all_of(enemies(), &Npc::isBossSpawn));
+    }
+}
+
+TEST_F(KindsTest, ThreeBossesTakeTheirEscortsWithThem) {
+    for (const SpawnType type : {SpawnType::BOSS_FANATIC, SpawnType::BOSS_BAT, SpawnType::NECROMANCER}) {
+        startFight();
+        spawnStill(SpawnType::SOLDIER, {-100, 0});
+        game->spawn(SpawnType::FANATIC, {.spawnDelay = 60'000});
+        hit(spawn(type, {100, 0}), 20);
+        EXPECT_EQ(g_game->liveEnemies, 0);
+    }
+}
+
+TEST_F(KindsTest, AWizardPushedOffBlinksBackOnlyWhenItsBlinkIsReady) {
+    Npc& wizard = spawnStill(SpawnType::WIZARD, {100, 0});
+    wait(1500);
+    wizard.x = Level::radius + 5;
+    wait(1000);
+    EXPECT_FALSE(wizard.isDead);
+    EXPECT_FALSE(Level::outOfBounds(wizard.position()));
+
+    wizard.x = Level::radius + 5;
+    wait(100);
+    EXPECT_TRUE(wizard.isDead);
+}
+
+TEST_F(KindsTest, ElScorchoThrowsThreeFireballsAndLongshotAVolleyOfThree) {
+    for (const SpawnType type : {SpawnType::RED_WIZARD, SpawnType::LONGSHOT}) {
+        startFight();
+        g_hero->setPosition({-110, 0});
+        spawn(type, {110, 0});
+        ASSERT_TRUE(waitUntil([] { return !all<Projectile>().empty(); }, 20'000));
+        wait(600);
+        EXPECT_EQ(all<Projectile>().size(), 3U);
+    }
+}
+
+TEST_F(KindsTest, TheNecromancersBubbleLastsAsLongAsHisSkeletons) {
+    Npc& boss = spawn(SpawnType::NECROMANCER, {50, 0});
+    ASSERT_TRUE(waitUntil([&] { return boss.invincible; }, 20'000));
+    boss.holdBack();
+    wait(4000);
+    EXPECT_EQ(g_game->liveEnemies, 5);
+    EXPECT_TRUE(boss.invincible);
+
+    g_game->instaKillEnemies();
+    boss.holdBack();
+    wait(1400);
+    EXPECT_TRUE(boss.invincible);
+    wait(400);
+    EXPECT_FALSE(boss.invincible);
+}
+
+TEST_F(KindsTest, AChargeDoesNotStunTheDeadBackToLife) {
+    const Npc& bear = spawnStill(SpawnType::BEAR, {100, 0});
+    Npc& victim = spawnStill(SpawnType::SOLDIER, {-100, 0});
+    sweepAside(bear, victim, 18, {});
+    victim.die();
+    wait(50);
+    EXPECT_EQ(victim.state, State::DEAD);
+}
+
+TEST_F(KindsTest, TheBirdEscapesWithoutAScore) {
+    game->spawn(SpawnType::FLAPPY);
+    ASSERT_TRUE(waitUntil([] { return g_game->liveEnemies == 0; }, 20'000));
+    EXPECT_TRUE(all<Npc>().empty());
+    EXPECT_EQ(g_score, 0);
+}
+
+TEST_F(KindsTest, TheGnomeStealsOrbsButNoCakeAndGivesThemUpWhenKilled) {
+    const Ref<Npc> gnome = spawnGnome();
+    game->spawn(SpawnType::CAKE, {.position = Vec2{100, 10}});
+    const Ref orb = &createXP({90, -30}, 50);
+    ASSERT_TRUE(waitUntil([orb] { return !orb; }, 8000));
+    EXPECT_EQ(count(ItemName::CAKE), 1);
+
+    const int before = powerOnPillar();
+    hit(*gnome, 6);
+    wait(250);
+    // Its own 70, what it stole, and the four pickups that blows would have knocked out of it.
+    EXPECT_EQ(powerOnPillar() - before, 70 + 50 + 4 * 5);
+}
+
+TEST_F(KindsTest, TheGnomeGivesUpATheftWhenTheItemIsGone) {
+    const Ref<Npc> gnome = spawnGnome();
+    Item& orb = createXP({90, -30}, 50);
+    ASSERT_TRUE(waitUntil([gnome] { return gnome->state == State::STEAL; }));
+    orb.removeItem();
+    wait(50);
+    EXPECT_EQ(gnome->state, State::IDLE);
+}
+
+TEST_F(KindsTest, AGnomeThatEscapesIsGoneAtOnceAndItsKeyDoomsTheChest) {
+    const Ref<Npc> gnome = spawnGnome({.treasureKey = true});
+    ASSERT_TRUE(waitUntil([gnome] { return gnome->state == State::WARP; }, 60'000));
+    game->spawn(SpawnType::TREASURE_CHEST, {.position = Vec2{-100, 0}});
+    ASSERT_TRUE(waitUntil([] { return g_game->liveEnemies == 0; }));
+    EXPECT_FALSE(gnome);
+    EXPECT_EQ(g_game->deadEnemies, 1);
+    EXPECT_TRUE(waitUntil([] { return !g_treasureChestInstance; }, 3000));
+}
+
+}  // namespace
+}  // namespace zelkor
