@@ -25,8 +25,7 @@ namespace {
 // Nothing else has the screen, and the hero stands ready with his sword.
 bool isPlainPlay() {
     const Hero* hero = liveHero();
-    return g_game->state == GameState::PLAY && !g_ui->busy && hero && hero->hasSword && hero->isMobile &&
-           !hero->isFalling;
+    return g_game->state == GameState::PLAY && !g_ui->busy && hero && hero->hasSword && hero->isMobile;
 }
 
 }  // namespace
@@ -167,7 +166,7 @@ void DailySacrifices::onPlayerDeath() {
 
 // The scene waits its turn behind a pause, a dialog or another cut-scene.
 void DailySacrifices::completeWhenFree() {
-    if (isPlainPlay()) {
+    if (isPlainPlay() && g_hero->state != State::SPAWN && !g_hero->isFalling) {
         sacrificeComplete();
     } else if (!g_game->isGameOver()) {
         g_game->run.after(0, [this] { completeWhenFree(); });
@@ -192,8 +191,7 @@ void DailySacrifices::sacrificeComplete() {
 
 void DailySacrifices::msgComplete() {
     if (g_game->isGameOver()) return;
-    // A popup that has come up meanwhile keeps the game still, and lets it go itself.
-    if (!g_ui->isGrowingInPower()) g_ui->pauseForCutScene(false);
+    g_ui->pauseForCutScene(false);
     if (!liveHero()) return;
 
     g_currentLevel->pillar->spitOutXP(currentSacrifice()->reward());
