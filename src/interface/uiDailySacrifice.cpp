@@ -203,7 +203,7 @@ void SacrificeBar::endAnnouncement() {
 void SacrificeBar::pointArrow() {
     arrow = &addYellowArrow(
         *this,
-        {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-40, 60}});
+        {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-62, 22}});
 }
 
 void SacrificeBar::open() {

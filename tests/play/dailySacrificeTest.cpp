@@ -12,7 +12,7 @@ namespace {
 constexpr const char* BAR = "UI/sacrificeBar.png";
 constexpr const char* CHECK = "UI/buttonSheet.png#1";
 constexpr int ACCURACY = 1, HEARTS = 4, SHIELDS = 7, FALL = 10, FREEZE = 13, SWORDMEN = 16, SKELETONS = 25;
-constexpr double POP_TIME = 400;
+constexpr double POP_TIME = 400, HUD_SLIDE_TIME = 1000;
 
 class DailySacrifice : public GameTest {
 protected:
@@ -26,6 +26,7 @@ protected:
         launch({{"maxLevel", 60.0}});
         give(row, steps);
         startRun(level);
+        wait(HUD_SLIDE_TIME);
     }
     static int steps() { return g_dailySacrifices->stepsDone(); }
     static void hit(int times) {
@@ -188,9 +189,11 @@ TEST_F(DailySacrifice, TheFirstComesAtLevelElevenAndTheNextADayLater) {
     ASSERT_TRUE(waitUntil([this] { return game->shows("New Sacrifice"); }));
     const int first = g_player->currentSacrificeIndex;
     EXPECT_EQ(sacrificeRow(first)->diff, Difficulty::EASY);
-    EXPECT_TRUE(waitUntil([this] { return game->shows("UI/arrow.png"); }));
+    wait(4000);
+    EXPECT_THAT(game->texts(), testing::Contains("New Sacrifice")) << "the first one keeps an arrow";
 
     game->press(BAR);
+    EXPECT_THAT(game->texts(), testing::Not(testing::Contains("New Sacrifice")));
     game->setDate("2026-03-02T11:59:00");
     wait(POP_TIME);
     EXPECT_TRUE(isSacrificeDialogOpen());

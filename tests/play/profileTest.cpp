@@ -233,6 +233,8 @@ TEST_F(Profile, AnyRecordLoadsIntoAPlayableGame) {
         for (auto& [key, value] : record) value = damage;
         launch(record);
         startRun();
+        // Some of these records hold a finished daily challenge, whose scene comes first.
+        wait(5000);
         spawn(SpawnType::SOLDIER, {60, 60}).die();
         g_player->addXP(MAX_COUNT);
         g_player->addScore(MAX_COUNT);
