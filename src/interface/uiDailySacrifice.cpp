@@ -153,7 +153,7 @@ void dismissSacrificeDialog() {
     g_game->pause(false);
 }
 
-SacrificeBar::SacrificeBar() : Button("UI/sacrificeBar.png", {.caption = {.offset = {42, 20}, .scale = 2}}) {
+SacrificeBar::SacrificeBar() : Button("UI/sacrificeBar.png", {.caption = {.offset = {42, 34}, .scale = 2}}) {
     constexpr Vec2 TRACK_CENTER{17, 0};
     setOnRelease([this] { open(); });
     setIcon("UI/sacrificeIcon.png", {-57, 0}).filter = Filter::LINEAR;

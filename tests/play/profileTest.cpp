@@ -169,6 +169,21 @@ TEST_F(Profile, TheLastLevelIsWonRatherThanPassed) {
     EXPECT_EQ(g_player->currentLevel, 100);
 }
 
+TEST_F(Profile, AnEndlessRunHasItsOwnBestScoreAndTheDeadCountNoKills) {
+    launch({{"maxLevel", 30.0}, {"highScore", 100.0}, {"endlessHighScore", 900.0}});
+    startRun({.mode = GameMode::ENDLESS});
+    g_player->addScore(500);
+    EXPECT_EQ(g_player->endlessHighScore, 900);
+    g_player->addScore(500);
+    EXPECT_EQ(g_player->endlessHighScore, 1000);
+    EXPECT_EQ(g_player->highScore, 100);
+
+    g_player->addSacrifice();
+    g_hero->die();
+    g_player->addSacrifice();
+    EXPECT_EQ(g_player->mostSacrifices, 1);
+}
+
 TEST_F(Profile, TheRatePromptComesOnceInAnOddLaunchAndPaysForAYes) {
     const auto isAsked = [this] {
         wait(700);
