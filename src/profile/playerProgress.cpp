@@ -162,13 +162,13 @@ void Player::acceptRating() {
 
 void Player::createHero() {
     const PowerItem& energy = getItem(Power::ENERGY);
-    g_hero = &zelkor::createHero({.health = baseStats::HEALTH + getItem(Power::HEARTS).amount,
-                                  .shieldHealth = baseStats::SHIELDS + getItem(Power::SHIELDS).amount,
-                                  .spawnDelay = g_spawnDelay + 1000,
-                                  .hasShield = getItem(Power::SHIELD).enabled,
-                                  .hasEagle = getItem(Power::EAGLE).enabled,
-                                  .energyBoost = energy.enabled ? energy.boostValue : 0,
-                                  .hasSword = currentLevel != 0 && !g_pickUpSwordOnStart});
+    zelkor::createHero({.health = baseStats::HEALTH + getItem(Power::HEARTS).amount,
+                        .shieldHealth = baseStats::SHIELDS + getItem(Power::SHIELDS).amount,
+                        .spawnDelay = g_spawnDelay + 1000,
+                        .hasShield = getItem(Power::SHIELD).enabled,
+                        .hasEagle = getItem(Power::EAGLE).enabled,
+                        .energyBoost = energy.enabled ? energy.boostValue : 0,
+                        .hasSword = currentLevel != 0 && !g_pickUpSwordOnStart});
 }
 
 void Player::reset() {
