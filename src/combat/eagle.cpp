@@ -104,8 +104,9 @@ void Eagle::clearRim() {
 }
 
 void Eagle::setHeroDown() {
+    constexpr Vec2 OUT_OF_SIGHT{-600, -400};
     leg_ = Leg::LEAVE;
-    target_ = {-300, -200};
+    target_ = OUT_OF_SIGHT;
     hero_.returnToPillar();
     speed_ *= 0.1;
 }

@@ -176,6 +176,37 @@ TEST_F(CastingTest, AButtonCastsAndThenWaitsForItsCooldownWhichEnergyShortens) {
     EXPECT_TRUE(casts());
 }
 
+TEST_F(CastingTest, ThreePushedOffOrSevenFrozenAtOnceEarnAnAchievement) {
+    struct Case {
+        Power ability;
+        int crowd;
+        std::string title;
+    };
+    for (const Case& each : {Case{Power::PUSH, 3, "Mass Push"}, Case{Power::FREEZE, 7, "Mass Freeze"}}) {
+        for (const int crowd : {each.crowd - 1, each.crowd}) {
+            launch({}, {.device = "iphone"});
+            begin({each.ability}, 3);
+            g_hero->setPosition({90, 0});
+            NpcParams small = dummyParams();
+            small.radius = 4;
+            for (int i = 0; i < crowd; ++i) addDummy({135, 9 * (i - crowd / 2)}, small);
+            wait(1000);
+            game->key("1");
+            EXPECT_EQ(waitUntil([&] { return game->shows(each.title); }, 1500), crowd == each.crowd) << each.title;
+        }
+    }
+}
+
+TEST_F(CastingTest, AChargerIsShovedByTheThrownSword) {
+    begin({Power::DART});
+    Npc& enemy = dummy({60, 0});
+    enemy.changeState(State::CHARGE);
+    game->key("1");
+    wait(1100);
+    EXPECT_EQ(enemy.hitBy, HitKind::PUSH);
+    EXPECT_EQ(enemy.stunTime, 400);
+}
+
 TEST_F(CastingTest, ARefusedPushRenewsTheWait) {
     begin();
     Npc& enemy = dummy({60, 0});

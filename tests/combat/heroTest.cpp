@@ -128,7 +128,7 @@ TEST_F(HeroTest, ReflektorHurtsASlimeThatHitsTheShield) {
 
 TEST_F(HeroTest, MagnetDrawsInWhatIsOutOfReach) {
     begin();
-    createXP({40, 0}, 5);
+    createXP({35, 0}, 5);
     wait(2500);
     EXPECT_EQ(g_player->xpGained, 0);
     g_hero->traits.insert(Power::MAGNET);

@@ -39,7 +39,6 @@ void PushWave::cast() {
     tween({.time = 250, .xScale = size, .yScale = 0.9 * size});
     tween({.time = 50, .alpha = 0.9, .onComplete = [this] { fadeAway(); }});
     after(51, [this] { on_ = false; });
-    after(451, [this] { park(); });
 }
 
 void PushWave::enterFrame() {
@@ -50,7 +49,8 @@ void PushWave::enterFrame() {
 
 void PushWave::fadeAway() {
     hero_.halo.rest();
-    tween({.time = 450, .alpha = 0.01, .easing = Easing::OUT_QUAD});
+    // Slowly at first, or it would be lost on the pale stone before it has spread.
+    tween({.time = 400, .alpha = 0, .easing = Easing::IN_QUAD, .onComplete = [this] { park(); }});
 }
 
 void PushWave::park() {
