@@ -7,11 +7,11 @@
 namespace zelkor {
 
 GlowingSword::GlowingSword() {
-    add<Image>("Art/glowingSword.png").setScale(0.24);
     for (Image*& halo : halos_) {
         halo = &add<Image>("Art/sunBurst.png");
         halo->alpha = 0.5;
     }
+    add<Image>("Art/glowingSword.png").setScale(0.24);
     halos_[1]->rotation = 25;
     pulseScaleOBJForever(*halos_[0], 0.4, 0.7);
     pulseScaleOBJForever(*halos_[1], 0.6, 0.35);

@@ -59,10 +59,12 @@ TEST_F(GameTest, ARunHasOneEnding) {
     startRun();
     g_hero->die();
     g_game->abandonRun();
-    const GameOverMenu* menu = g_ui->gameOverMenu;
+    wait(1000);
+    const Ref<GameOverMenu> menu = g_ui->gameOverMenu;
     g_game->gameOver(true);
-    wait(5000);
-    EXPECT_EQ(g_ui->gameOverMenu.get(), menu);
+    wait(10'000);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(g_ui->gameOverMenu.get(), menu.get());
     EXPECT_FALSE(g_game->isWon());
 }
 

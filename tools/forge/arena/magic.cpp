@@ -120,10 +120,10 @@ Rgba warpGateAt(Vec point) {
 }
 
 Rgba sunBurstAt(Vec point) {
-    const double out = point.length() / 48;
+    const double out = point.length() / 80;
     const double ray = ease(-0.1, 0.6, std::cos(point.bearing() * 10 * FULL_TURN));
-    return withAlpha(blendedShade(palette::GOLD, 1.15 - 0.5 * out),
-                     std::max(ray * ease(1, 0.35, out), bell(out, 0.36)));
+    return withAlpha(blendedShade(palette::GOLD, 1.1 - 0.7 * out),
+                     std::max(ray * ease(1, 0.6, out), bell(out, 0.36)));
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void addMagic(Gallery& gallery) {
     gallery.add("Art/spawnSprite.png", sheet({spawnBeamFrame(0), spawnBeamFrame(1), spawnBeamFrame(2)}, 3, 1));
     gallery.add("Art/blinkEffect.png", paintField(48, 48, blinkAt));
     gallery.add("Art/warpGate.png", paintField(48, 48, warpGateAt));
-    gallery.add("Art/sunBurst.png", paintField(96, 96, sunBurstAt));
+    gallery.add("Art/sunBurst.png", paintField(160, 160, sunBurstAt));
     gallery.add("Art/glow.png",
                 paintField(16, 16, [](Vec point) { return withAlpha(palette::WHITE, ease(7.5, 0, point.length())); }));
 }

@@ -140,7 +140,7 @@ Canvas giantFist() {
 void addWeapons(Gallery& gallery) {
     gallery.add("Art/arrow.png", prop(ARROW));
     gallery.add("Art/flyingSword.png", prop(THROWN_SWORD));
-    gallery.add("Art/glowingSword.png", prop(START_SWORD).scaled(3));
+    gallery.add("Art/glowingSword.png", prop(START_SWORD).scaled(5));
     gallery.add("Art/energy.png", prop(BOLT));
     gallery.add("Art/directionArrow.png", aimingArrow());
     gallery.add("Art/fist.png", giantFist());
