@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* TITLE = "Daily Sacrifice";
 constexpr const char* ANNOUNCEMENT = "New Sacrifice";
-constexpr int ENDLESS_LEVEL = 25;
 
 constexpr Color TRACK_COLOR{70, 50, 50};
 constexpr Color FILL_COLOR{165, 43, 43};
@@ -118,7 +117,7 @@ std::vector<DialogButton> startButtons(const SacrificeRow& row, const StartRun& 
     std::vector<DialogButton> buttons{{.imageIndex = ButtonFrame::LEVEL,
                                        .caption = {.text = std::to_string(row.level()), .offset = {-1, -3}},
                                        .onComplete = starting({.level = row.level()})}};
-    if (g_player->maxLevel >= ENDLESS_LEVEL) {
+    if (g_player->maxLevel >= Player::ENDLESS_LEVEL) {
         buttons.push_back({.imageIndex = ButtonFrame::ENDLESS, .onComplete = starting({.mode = GameMode::ENDLESS})});
     }
     buttons.push_back({.imageIndex = ButtonFrame::CROSS, .onComplete = closeSacrificeDialog});

@@ -26,7 +26,6 @@ namespace {
 
 // The highest levels reached from which the menu offers more than Continue and the classes.
 constexpr int FULL_MENU_LEVEL = 11;
-constexpr int ENDLESS_LEVEL = 25;
 
 // From the middle of the main row.
 constexpr double INNER_TILE = 95;
@@ -108,7 +107,7 @@ void GameOverMenu::addMainRow() {
         tile.setPosition({CENTER_X + across, ROW_Y});
         tile.setScale(TILE_SCALE);
     };
-    const bool hasEndless = g_player->maxLevel >= ENDLESS_LEVEL;
+    const bool hasEndless = g_player->maxLevel >= Player::ENDLESS_LEVEL;
 
     addContinueButton();
     if (hasEndless) addEndlessButton(INNER_TILE);

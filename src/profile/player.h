@@ -66,6 +66,7 @@ public:
     static constexpr int SLOTS = 3;
     static constexpr int powerMultiplier = 2;
     static constexpr int firstUserMaxLevel = 18;
+    static constexpr int ENDLESS_LEVEL = 25;  // reaching it opens endless mode
     static constexpr int REBUILD_FEE = 2000;
 
     // Hints that are shown once, cleared by the screen that shows them.

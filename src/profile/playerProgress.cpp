@@ -106,7 +106,7 @@ const Player::Milestone* Player::levelMilestone() {
     if (currentLevel <= maxLevel) return nullptr;
     maxLevel = currentLevel;
     if (currentLevel == 11) nags.boost1 = true;
-    if (currentLevel == 25) nags.endless = true;
+    if (currentLevel == ENDLESS_LEVEL) nags.endless = true;
     if (currentLevel == 31) nags.boost2 = true;
     if (currentLevel == 41) nags.boost3 = true;
     const auto* milestone = std::ranges::find(MILESTONES, currentLevel, &Milestone::level);
