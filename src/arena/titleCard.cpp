@@ -6,8 +6,12 @@
 
 namespace zelkor {
 
-TitleCard::TitleCard(Color color, std::string text, double size) : PlainText(std::move(text), size) {
-    fillColor = color;
+TitleCard::TitleCard(Color color, std::string_view text, double size) : font_(loadBMFont("title.fnt", "Fonts")) {
+    font_.scale = size / font_.size;
+    BMText& letters = add<BMText>(text, &font_);
+    letters.setTextColor(color);
+    // A text stands on its baseline.
+    letters.setPosition({-letters.width() / 2, (font_.base - font_.lineHeight / 2.0) * font_.scale});
     alpha = 0;
     setPosition(screen().contentCenter() - Vec2{0, 10});
 }
@@ -29,7 +33,7 @@ void raiseCover(Color color, double alpha) {
     g_fadeRect->fillColor = color;
     g_fadeRect->alpha = alpha;
     g_fadeRect->isVisible = true;
-    g_fadeRect->toFront();
+    g_stage->insert(*g_fadeRect);
 }
 
 }  // namespace zelkor

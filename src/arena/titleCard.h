@@ -1,15 +1,15 @@
 // The game's name across the covered screen, with which it opens and ends.
 #pragma once
 
-#include <string>
+#include <string_view>
 
-#include "platform/display/plainText.h"
+#include "frame/bmFont.h"
 
 namespace zelkor {
 
-class TitleCard final : public PlainText {
+class TitleCard final : public Group {
 public:
-    explicit TitleCard(Color color, std::string text = "zelkor", double size = 100);
+    explicit TitleCard(Color color, std::string_view text = "zelkor", double size = 100);
 
     struct Showing {
         double delay = 0;
@@ -19,9 +19,12 @@ public:
 
     // Fades in with its sound, holds, fades out and removes itself.
     void show(Showing showing, Callback onGone);
+
+private:
+    BMFont font_;
 };
 
-// Puts `g_fadeRect` in front of everything.
+// Puts `g_fadeRect` on the stage, in front of everything.
 void raiseCover(Color color, double alpha);
 
 }  // namespace zelkor

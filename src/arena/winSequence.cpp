@@ -45,6 +45,8 @@ void WinSequence::cancel() {
     renew();
     removeIfPresent(title_);
     g_fadeRect->isVisible = g_game->isWon();
+    // Into the scene, where the menu is about to open in front of it.
+    g_game->insert(*g_fadeRect);
 }
 
 }  // namespace zelkor

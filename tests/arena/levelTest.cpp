@@ -143,6 +143,10 @@ TEST_F(LevelTest, TheLastBossBringsTheWinWhichADeathCannotUndo) {
     EXPECT_TRUE(g_ui->busy);
     EXPECT_NEAR(timeUntil([] { return g_game->isGameOver(); }), 5000, 200);
     EXPECT_TRUE(g_game->isWon() && g_fadeRect->isVisible);
+
+    const Group& scene = *g_game;
+    EXPECT_EQ(&scene.child(scene.numChildren() - 1), g_ui->currentFocus.get());
+    EXPECT_EQ(&scene.child(scene.numChildren() - 2), g_fadeRect.get());
 }
 
 TEST_F(LevelTest, ClearingTheLastLevelWithoutABossWinsToo) {

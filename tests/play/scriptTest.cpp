@@ -28,9 +28,10 @@ protected:
 };
 
 TEST_F(ScriptTest, ABadCommandIsReportedWithItsLine) {
-    for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "wait 5 6", "key spcae down",
-                                   "key a sideways", "axis 1 2", "touch began x 1 1", "press Nothing here",
-                                   "set g_nothing true", "date 2026-02-30T12:00:00", "shot /dev/null/shot.png"}) {
+    for (const std::string line :
+         {"dance", "wait", "wait -1", "wait nan", "wait 5 6", "key spcae down", "key a sideways", "axis 1 2",
+          "touch began x 1 1", "press Nothing here", "set g_nothing true", "start 101", "spawn Soldier",
+          "spawn slime 4", "date 2026-02-30T12:00:00", "shot /dev/null/shot.png"}) {
         EXPECT_THAT([&] { run("# a comment\n\n" + line); }, testing::ThrowsMessage<Error>(HasSubstr("line 3: ")))
             << line;
     }
@@ -57,6 +58,15 @@ TEST_F(ScriptTest, ARelaunchKeepsTheDataFolderAndTheCalendar) {
     run("date 2030-12-31T23:59:59\nwait 1000\nrelaunch");
     EXPECT_TRUE(g_storage->load("note").contains("kept"));
     EXPECT_EQ(g_system->localTime(g_system->calendarTime()).tm_year + 1900, 2031);
+}
+
+TEST_F(ScriptTest, StartsARunSpawnsAndDescribesThem) {
+    EXPECT_THAT(run("state"), HasSubstr(R"("state":"INIT")"));
+    const std::string state = run("start 3\nwait 4500\nspawn longshot 40 10\nstate");
+    EXPECT_THAT(state, HasSubstr(R"("state":"PLAY","mode":"NORMAL","level":3,)"));
+    EXPECT_THAT(state, HasSubstr(R"("health":4,"state":"IDLE","hasSword":true})"));
+    EXPECT_THAT(state, HasSubstr(R"("bossName":"Longshot","x":40.0,"y":10.0,)"));
+    EXPECT_THAT(run("start ENDLESS\nstate"), HasSubstr(R"("mode":"ENDLESS")"));
 }
 
 TEST_F(ScriptTest, TheMonkeyNeverConfirmsQuitting) {

@@ -32,6 +32,8 @@ constexpr Ink SHADED_WHITE{palette::WHITE, rgb(0xeadfe6)};
 constexpr Ink FLAT_WHITE{palette::WHITE, palette::WHITE};
 // Its outline is translucent, so that the letters still read when the text is coloured black.
 constexpr Ink PLAIN{palette::WHITE, palette::WHITE, rgb(0x1b1428, 140), 2};
+// The title stands on plain black or white, where an outline would only smudge it.
+constexpr Ink BARE{palette::WHITE, palette::WHITE, rgb(0xffffff, 0), 2};
 constexpr Ink GRAY{rgb(0xdadeea), rgb(0xb9c0d4)};
 
 // Lengths are in pixels of the page image.
@@ -52,6 +54,7 @@ constexpr Cut CUTS[] = {
     {"acknowledge38Gray", GRAY, 2, 32, 16, -4},
     {"acknowledge46White", SHADED_WHITE, 3, 44, 24, -9},
     {"plain", PLAIN, 1, EM, 14, 2},
+    {"title", BARE, 1, EM, 14, 2},
 };
 
 Canvas inked(Canvas shape, Ink ink) {
