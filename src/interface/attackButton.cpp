@@ -40,7 +40,7 @@ void AttackButton::addHint() {
                                     .rotation = 135,
                                     .period = 0.75,
                                     .caption = "Attack",
-                                    .captionPosition = {-70, -10},
+                                    .captionPosition = {-90, -14},
                                     .scale = 2});
 }
 

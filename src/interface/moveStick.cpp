@@ -79,12 +79,12 @@ void MoveStick::slideIn() {
 
 void MoveStick::addHint() {
     if (std::exchange(hasHinted_, true)) return;
-    const double knobSize = knob_->width() * PICTURE_SCALE;
+    const double knobSize = knob_->width();
     hint_ = &addYellowArrow(*this, {.position = knob_->position() + Vec2{knobSize / 4, -knobSize / 5},
                                     .rotation = 225,
                                     .period = 0.75,
                                     .caption = "Move with Joystick",
-                                    .captionPosition = {60, -10}});
+                                    .captionPosition = {24, -14}});
 }
 
 void MoveStick::removeHint() {
