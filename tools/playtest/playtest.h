@@ -33,6 +33,10 @@ public:
     explicit Playtest(const PlaytestOptions& options = {});
     ~Playtest();
 
+    // The virtual clock, in ms.
+    double now() const { return host_.now(); }
+    // Runs one frame.
+    void step() { platform_->step(); }
     void wait(double ms) { platform_->wait(ms); }
     // Runs frames until `isDone`, for at most `limit` ms, and answers whether it came true.
     bool waitUntil(const std::function<bool()>& isDone, double limit);

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "playtest/arguments.h"
+#include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/state.h"
@@ -86,6 +87,7 @@ constexpr Command COMMANDS[] = {
     {"start", "LEVEL|ENDLESS", start},
     {"spawn", "TYPE [X Y]", spawn},
     {"set", "NAME VALUE", [](Call call) { setSwitch(call.arguments); }},
+    {"bot", "MS", [](Call call) { playBot(call.game, call.arguments.duration()); }},
     {"monkey", "MS", [](Call call) { playMonkey(call.game, call.arguments.duration()); }},
     {"shot", "FILE", [](Call call) { call.game.shot(call.arguments.rest()); }},
     {"state", "", [](Call call) { call.answers << describeState(call.game) << std::endl; }},

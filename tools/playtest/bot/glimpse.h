@@ -1,0 +1,51 @@
+// What the bot sees of the arena in one frame, kept so that it can act on it a reaction time later.
+#pragma once
+
+#include <vector>
+
+#include "arena/item.h"
+#include "combat/creature.h"
+
+namespace zelkor::bot {
+
+// Velocities are in units a second.
+struct Mover {
+    Vec2 position;
+    Vec2 velocity;
+
+    Vec2 positionIn(double ms) const { return position + velocity * (ms / 1000); }
+};
+
+enum class Weapon { NONE, BLADE, SHOTS, BODY };
+
+struct Foe : Mover {
+    CreatureName name;
+    Weapon weapon;
+    Vec2 facing;
+    double radius;
+    double reach;  // the distance between the two centres at which its blade touches the hero
+    bool isBig;
+    bool isAttacking;
+    bool isHelpless;  // stunned, frozen or still appearing
+    bool canBeHit;    // not so while it appears, or lies in a heap of bones
+
+    bool isSkeleton() const { return name == CreatureName::SKELETON; }
+};
+
+struct Loot {
+    Vec2 position;
+    ItemName name;
+};
+
+struct Glimpse {
+    std::vector<Foe> foes;
+    std::vector<Mover> shots;
+    std::vector<Loot> loot;
+    std::vector<Vec2> cakes;
+
+    static Glimpse take(const Creature& hero);
+    // Where everything will be if it keeps its course.
+    Glimpse after(double ms) const;
+};
+
+}  // namespace zelkor::bot

@@ -1,0 +1,16 @@
+// How the bot gets past whatever interrupts play.
+#pragma once
+
+namespace zelkor {
+class Playtest;
+}
+
+namespace zelkor::bot {
+
+// Whether a dialog, a popup or the pause panel waits for the player.
+bool isInterrupted();
+
+// Makes one move towards going on. It buys a power only where it has to, and declines all else.
+void answerInterruption(Playtest& game);
+
+}  // namespace zelkor::bot

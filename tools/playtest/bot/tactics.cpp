@@ -1,0 +1,190 @@
+#include "playtest/bot/tactics.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "arena/pillar.h"
+#include "combat/hero.h"
+#include "frame/moreMath.h"
+
+namespace zelkor::bot {
+namespace {
+
+constexpr double STEP = 14;           // how far ahead a heading is judged
+constexpr double SWING_TIME = 130;    // from the press to the middle of the strike
+constexpr double SAFE_RADIUS = 115;   // beyond it one blow may be the last
+constexpr double UTMOST_RADIUS = 155;
+constexpr double CAKE_CLEARANCE = 20;
+
+// From 1 at no distance to 0 at `range`.
+double nearness(double distance, double range) {
+    return std::max(0.0, 1 - distance / range);
+}
+
+// How squarely `point` lies in the path of something that covers `path` from `start`.
+double inPath(Vec2 point, Vec2 start, Vec2 path, double width) {
+    const double along = dot(point - start, path) / std::max(lengthSqrd(path), 1.0);
+    if (along < 0 || along > 1) return 0;
+    return nearness(lengthBetween(point, start + path * along), width);
+}
+
+Vec2 outward(Vec2 point) {
+    return vectorNormalizedSafe(point);
+}
+
+}  // namespace
+
+Tactics::Tactics(const Hero& hero, Glimpse seen, double swordWait)
+    : hero_(hero),
+      seen_(std::move(seen)),
+      isSwordNearlyReady_(hero.hasSword && swordWait < 150),
+      target_(chooseTarget()) {}
+
+double Tactics::distanceTo(Vec2 point) const {
+    return lengthBetween(hero_.position(), point);
+}
+
+double Tactics::swordReach(const Foe& foe) const {
+    return hero_.params.attackDistance + hero_.params.attackRadius + foe.radius;
+}
+
+// From here a blow drives it towards the rim.
+bool Tactics::isInsideOf(const Foe& foe) const {
+    constexpr double NEAR_CENTRE = 30;
+    const Vec2 push = vectorNormalizedSafe(foe.position - hero_.position());
+    return length(foe.position) < NEAR_CENTRE || dot(push, outward(foe.position)) > 0.6;
+}
+
+// As a distance: the nearest foe comes first, other things being equal.
+double Tactics::reluctanceFor(const Foe& foe) const {
+    double reluctance = distanceTo(foe.position);
+    if (!foe.canBeHit) reluctance += 300;
+    if (foe.weapon == Weapon::NONE) reluctance += 60;
+    if (foe.weapon == Weapon::SHOTS) reluctance -= 15;
+    return reluctance;
+}
+
+const Foe* Tactics::chooseTarget() const {
+    const auto best = std::ranges::min_element(seen_.foes, {}, [this](const Foe& foe) { return reluctanceFor(foe); });
+    return best == seen_.foes.end() ? nullptr : &*best;
+}
+
+// As a distance, like a foe's reluctance, against which it is weighed.
+double Tactics::detourFor(const Loot& loot) const {
+    const bool isNeeded = (loot.name == ItemName::HEALTH && hero_.health < hero_.maxHealth) ||
+                          (loot.name == ItemName::SHIELD && !hero_.hasShield) || loot.name == ItemName::TREASURE_KEY;
+    const double distance = distanceTo(loot.position);
+    return isNeeded ? 30 + distance / 4 : 60 + distance;
+}
+
+std::optional<Vec2> Tactics::chooseLoot() const {
+    double least = target_ ? reluctanceFor(*target_) : std::numeric_limits<double>::max();
+    std::optional<Vec2> best;
+    for (const Loot& loot : seen_.loot) {
+        const double detour = detourFor(loot);
+        if (detour >= least || length(loot.position) > UTMOST_RADIUS) continue;
+        least = detour;
+        best = loot.position;
+    }
+    return best;
+}
+
+Vec2 Tactics::approach(const Foe& foe) const {
+    const Vec2 inside = foe.position - outward(foe.position) * swordReach(foe);
+    if (!foe.canBeHit || (foe.isSkeleton() && !isInsideOf(foe))) return inside;
+    if (isSwordNearlyReady_) return foe.positionIn(SWING_TIME);
+    // It waits just out of reach, and works its way round to the safer side.
+    const Vec2 away = vectorNormalizedSafe(hero_.position() - foe.position);
+    return foe.position + vectorNormalizedSafe(away - outward(foe.position) / 2) * (swordReach(foe) + 6);
+}
+
+// With nothing to do it stands on the face, which is also where the sword is first found.
+Vec2 Tactics::chooseGoal() const {
+    if (const std::optional<Vec2> loot = chooseLoot()) return *loot;
+    if (target_) return approach(*target_);
+    return hero_.hasSword ? Pillar::FACE : Vec2{0, 15};
+}
+
+double Tactics::dangerFrom(const Foe& foe, Vec2 point) const {
+    constexpr double LEAP = 110;
+    const double distance = lengthBetween(point, foe.position);
+    const double inTheWay = foe.canBeHit && &foe != target_ ? 10 * nearness(distance, foe.radius + hero_.radius + 5) : 0;
+    if (foe.isHelpless || foe.weapon == Weapon::NONE) return inTheWay;
+
+    const bool isAboutToHit = &foe == target_ && isSwordNearlyReady_;
+    if (foe.weapon == Weapon::BODY && foe.isAttacking) {
+        if (isAboutToHit && distance < swordReach(foe)) return 0;
+        return inTheWay + 45 * inPath(point, foe.position, foe.facing * LEAP, foe.radius + hero_.radius + 12);
+    }
+    return isAboutToHit ? 0 : inTheWay + 60 * nearness(distance, foe.reach + 16);
+}
+
+// In units of distance that it would walk to be out of it.
+double Tactics::dangerAt(Vec2 point) const {
+    const double fromCentre = length(point + Vec2{0, hero_.radius});
+    double danger = 0.5 * std::max(0.0, fromCentre - SAFE_RADIUS) + 10 * std::max(0.0, fromCentre - UTMOST_RADIUS);
+    for (const Foe& foe : seen_.foes) danger += dangerFrom(foe, point);
+    for (const Mover& shot : seen_.shots) danger += 60 * inPath(point, shot.position, shot.velocity, hero_.radius + 14);
+    for (const Vec2 cake : seen_.cakes) danger += 200 * nearness(lengthBetween(point, cake), CAKE_CLEARANCE + STEP);
+    return danger;
+}
+
+Vec2 Tactics::heading() const {
+    constexpr int HEADINGS = 16;
+    if (hero_.isAiming()) return target_ ? vectorNormalizedSafe(target_->position - hero_.position()) : Vec2{};
+
+    const Vec2 goal = chooseGoal();
+    const auto costOf = [&](Vec2 heading) {
+        const Vec2 point = hero_.position() + heading * STEP;
+        return lengthBetween(point, goal) + dangerAt(point);
+    };
+    Vec2 best;
+    double least = costOf(best);
+    for (int index = 0; index < HEADINGS; ++index) {
+        const Vec2 heading = vectorFromAngle(360.0 * index / HEADINGS);
+        if (const double cost = costOf(heading); cost < least) {
+            least = cost;
+            best = heading;
+        }
+    }
+    return best;
+}
+
+bool Tactics::wouldHit(double misjudgement) const {
+    const Vec2 blade = hero_.position() + hero_.dir * hero_.params.attackDistance;
+    return std::ranges::any_of(seen_.foes, [&](const Foe& foe) {
+        const double gap = lengthBetween(blade, foe.positionIn(SWING_TIME)) - hero_.params.attackRadius - foe.radius;
+        return foe.canBeHit && gap < misjudgement;
+    });
+}
+
+int Tactics::weightAround(Vec2 spot, double range) const {
+    int weight = 0;
+    for (const Foe& foe : seen_.foes) {
+        if (foe.canBeHit && lengthBetween(spot, foe.position) < range) weight += foe.isBig || foe.isSkeleton() ? 2 : 1;
+    }
+    return weight;
+}
+
+bool Tactics::isWorthUsing(Power ability) const {
+    const Vec2 here = hero_.position();
+    const auto ahead = [&](double distance) { return here + hero_.dir * distance; };
+    switch (ability) {
+        case Power::PUSH:
+            return weightAround(ahead(35), 28) >= (length(ahead(100)) > Level::radius ? 1 : 3);
+        case Power::FREEZE:
+            return weightAround(ahead(50), 38) >= 2;
+        case Power::INFERNO:
+            return weightAround(ahead(40), 25) >= 2;
+        case Power::BUBBLE:
+            return weightAround(here, 60) >= (hero_.health <= 2 ? 2 : 3);
+        case Power::WHIRLWIND:
+            return weightAround(here, 35) >= 2;
+        case Power::DART:
+            return weightAround(here, 70) == 0 && weightAround(ahead(100), 35) >= 1;
+        default:
+            return false;
+    }
+}
+
+}  // namespace zelkor::bot
