@@ -78,7 +78,8 @@ void Dialog::layOutTexts(const std::string& text, const DialogOptions& options) 
     titleText_.setTextColor(options.titleColor);
     titleText_.place(Anchor::TOP_CENTER, {middle, options.textOffsetY});
     body_.setText(text);
-    body_.place(Anchor::TOP_CENTER, {middle, 28 + options.textOffsetY});
+    // Below the title's band, which stretches with the background.
+    body_.place(Anchor::TOP_CENTER, {middle, 28 * options.BGScale + options.textOffsetY});
 }
 
 void Dialog::addButtons(const DialogOptions& options, double foot) {
