@@ -1,5 +1,7 @@
 #include "interface/dialog.h"
 
+#include <algorithm>
+
 #include "interface/moveStick.h"
 #include "interface/ui.h"
 #include "platform/display/stage.h"
@@ -40,7 +42,7 @@ void Dialog::show(const std::string& title, const std::string& text, const Dialo
     removeShownParts();
 
     const double foot = layOutBackground(options);
-    layOutTexts(text, options);
+    layOutTexts(text, options, foot);
     addButtons(options, foot);
 
     const Vec2 center = screen().contentCenter();
@@ -72,14 +74,17 @@ double Dialog::layOutBackground(const DialogOptions& options) {
     return foot;
 }
 
-void Dialog::layOutTexts(const std::string& text, const DialogOptions& options) {
+void Dialog::layOutTexts(const std::string& text, const DialogOptions& options, double foot) {
     const double middle = background_.width() / 2;
     titleText_.setText(title_);
     titleText_.setTextColor(options.titleColor);
     titleText_.place(Anchor::TOP_CENTER, {middle, options.textOffsetY});
     body_.setText(text);
     // Below the title's band, which stretches with the background.
-    body_.place(Anchor::TOP_CENTER, {middle, 28 * options.BGScale + options.textOffsetY});
+    const double top = 28 * options.BGScale + options.textOffsetY;
+    // A text that has the panel to itself stands midway between the title and the buttons.
+    const double room = content_ || additionalImage_ ? 0 : foot - BUTTON_SIZE / 2 - top - body_.height();
+    body_.place(Anchor::TOP_CENTER, {middle, top + std::max(room, 0.0) / 2});
 }
 
 void Dialog::addButtons(const DialogOptions& options, double foot) {

@@ -59,7 +59,7 @@ public:
 private:
     // Answers the foot: the height at which the buttons stand.
     double layOutBackground(const DialogOptions& options);
-    void layOutTexts(const std::string& text, const DialogOptions& options);
+    void layOutTexts(const std::string& text, const DialogOptions& options, double foot);
     void addButtons(const DialogOptions& options, double foot);
     Button& addButton(const DialogButton& entry);
     void takeOverInterface();

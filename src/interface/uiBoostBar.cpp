@@ -23,7 +23,7 @@ namespace {
 
 // The bar's origin lies on the content's left edge, level with the middles of its buttons.
 constexpr double HALF_HEIGHT = 40;
-constexpr double POWER_LABEL_X = 32;
+constexpr double POWER_LABEL_X = 54;
 constexpr double LOADOUT_X = 138;
 constexpr double FIRST_TILE_X = 216;
 constexpr double TILE_SPACING = 70;
@@ -90,7 +90,7 @@ void BoostBar::addBoost(const Boost& boost) {
 
 void BoostBar::resetPowerLabel() {
     insert(*g_ui->powerLabel);
-    g_ui->powerLabel->setPosition({POWER_LABEL_X, -10});
+    g_ui->powerLabel->place(Anchor::CENTER, {POWER_LABEL_X, 0});
 }
 
 void BoostBar::showBoostDialog() const {

@@ -31,7 +31,7 @@ constexpr int FULL_MENU_LEVEL = 11;
 constexpr double INNER_TILE = 95;
 constexpr double OUTER_TILE = 170;
 
-constexpr double HEADING_Y = 38;
+constexpr double HEADING_Y = 42;
 constexpr double MAIN_ROW_DROP = 250;
 
 bool wasEndless() {
@@ -40,6 +40,14 @@ bool wasEndless() {
 
 void startMenuMusic() {
     AM->playStream(g_gameOverMusic, {.fadeIn = 200});
+}
+
+// Darkens all behind it. It is tall enough to be moved down for a shared picture.
+Node& addShade(Group& parent, int opacity) {
+    const Box& bounds = screen().bounds;
+    Rect& shade = parent.add<Rect>(Vec2{bounds.width(), 2 * bounds.height()}, Color{16, 10, 40, opacity});
+    shade.setPosition(bounds.center());
+    return shade;
 }
 
 void startPulse(Button& button, Color color) {
@@ -63,7 +71,10 @@ GameOverMenu::GameOverMenu(bool won, bool showMessage)
     : continueLevel_(std::max(1, Player::calculateLevelStart(g_player->maxLevel))),
       body_(add<Group>()),
       menuUI_(body_.add<Group>()),
-      mainRow_(menuUI_.add<Group>()) {
+      mainRow_(menuUI_.add<Group>()),
+      dialogShade_(addShade(*this, 150)) {
+    dialogShade_.alpha = 0;
+    addShade(body_, 90);  // or the results are lost among the pillar's stones
     addHeading(won);
     addResult(won);
     addMainRow();
@@ -196,6 +207,7 @@ void GameOverMenu::becomeReady() {
 }
 
 void GameOverMenu::enterFrame() {
+    dialogShade_.alpha = g_dialog->isShowing() ? g_dialog->xScale : 0;
     for (Button* button : rivalsOfShare_) button->isPulseHeld = shareButton_ && shareButton_->isPulsing();
     if (boostMenu_ && g_player->newPowersMask == 0) boostMenu_->abilitiesLoadOutButton().enablePulse(false);
     if (ready_ && isVisible && !g_ui->busy) takeShortcut();

@@ -17,7 +17,10 @@ using namespace gameOverLayout;
 namespace {
 
 constexpr int BLOCK = 10;
-constexpr double LEVEL_SPACING = 45;
+// The level buttons are as large as their number allows.
+constexpr double ROW_WIDTH = 470;
+constexpr double WIDEST_SPACING = 80;
+constexpr double LEVEL_GAP = 4;
 constexpr double FOOT_SPACING = 90;
 
 bool isLocked(int level) {
@@ -28,8 +31,10 @@ bool isLocked(int level) {
 
 LevelSelect::LevelSelect(std::function<void(RunStart)> start, Callback onBack) : start_(std::move(start)) {
     const int count = (std::min(g_player->maxLevel + BLOCK, g_maxLevels) - 1) / BLOCK + 1;
-    for (int i = 0; i < count; ++i)
-        addLevel(i * BLOCK + 1, {CENTER_X + (i - (count - 1) / 2.0) * LEVEL_SPACING, ROW_Y});
+    const double spacing = std::min(ROW_WIDTH / count, WIDEST_SPACING);
+    for (int i = 0; i < count; ++i) {
+        addLevel(i * BLOCK + 1, {CENTER_X + (i - (count - 1) / 2.0) * spacing, ROW_Y}, spacing - LEVEL_GAP);
+    }
 
     const auto addToFoot = [this](int frame, double across, Callback action) {
         add<Button>(frame, ButtonOptions{.position = {CENTER_X + across, footY()}, .onRelease = std::move(action)});
@@ -42,15 +47,15 @@ LevelSelect::LevelSelect(std::function<void(RunStart)> start, Callback onBack) :
     addToFoot(ButtonFrame::ACHIEVEMENTS, FOOT_SPACING, ShowAchievements);
 }
 
-void LevelSelect::addLevel(int level, Vec2 center) {
+void LevelSelect::addLevel(int level, Vec2 center, double width) {
     Button& button = addLevelButton(*this, level, [this, level] { choose(level); });
     button.setPosition(center);
-    button.setScale(0.38);
+    button.setScale(width / button.width());
     if (!isLocked(level)) return;
     button.alpha = 0.75;
-    Image& lock = add<Image>("UI/lock.png");
-    lock.setPosition(center);
-    lock.alpha = 0.4;
+    button.setColor(INACTIVECOLOR);
+    // In the corner, where it leaves the number readable.
+    button.setIcon("UI/lock.png", {36, 24});
 }
 
 void LevelSelect::choose(int level) const {
@@ -66,7 +71,7 @@ void LevelSelect::choose(int level) const {
 }
 
 Button& addLevelButton(Group& parent, int level, Callback onRelease) {
-    const ButtonCaption number{.text = std::to_string(level), .font = g_headerFont, .offset = {0, 0}, .scale = 1.3};
+    const ButtonCaption number{.text = std::to_string(level), .font = g_headerFont, .offset = {0, -3}, .scale = 1.2};
     return parent.add<Button>("UI/buttonContinue.png",
                               ButtonOptions{.caption = number, .onRelease = std::move(onRelease)});
 }

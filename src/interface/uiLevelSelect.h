@@ -15,7 +15,7 @@ public:
     LevelSelect(std::function<void(RunStart)> start, Callback onBack);
 
 private:
-    void addLevel(int level, Vec2 center);
+    void addLevel(int level, Vec2 center, double width);
     void choose(int level) const;
 
     std::function<void(RunStart)> start_;

@@ -76,6 +76,8 @@ void UI::showAbilitiesScreen(bool visible) {
     isVisible = hud_.backButton.isVisible = visible;
     hud_.readouts.isVisible = hud_.pauseButton.isVisible = !visible;
     if (visible) {
+        // A run that ended before the hero took up the sword has left them hidden, and the way back with them.
+        if (!hud_.top.isVisible) hud_.showEdges(true);
         PauseScreen& panel = raisePauseMenu();
         resetPowerLabel();
         panel.show(true);

@@ -87,7 +87,7 @@ ProgressBar::ProgressBar(bool won)
         if (level > 0) addBoss(level, level <= std::max(reached, end_));
     }
     hero_ = &loadCharacterSprite(*this, heroFigure());
-    hero_->setPosition({placeOf(start_), -3});
+    hero_->setPosition({placeOf(start_), -7});
 }
 
 double ProgressBar::placeOf(double level) const {
@@ -105,7 +105,7 @@ void ProgressBar::addPeg(int level) {
     peg.setPosition({placeOf(level), centerLine()});
     peg.setScale(0.5);
     pegs_[level] = &peg;
-    NEWTEXT_CENTERED(*this, level, peg.position() + Vec2{0, 12});
+    NEWTEXT_CENTERED(*this, level, peg.position() + Vec2{0, 9});
 }
 
 void ProgressBar::addBoss(int level, bool isMet) {
@@ -119,7 +119,7 @@ void ProgressBar::addBoss(int level, bool isMet) {
     SpriteDescriptor descriptor = figure(boss.sheet, boss.frames, boss.sheetSize, {{"idle", boss.idle, boss.idleTime}});
     descriptor.spriteScale = boss.spriteScale;
     Sprite& sprite = loadCharacterSprite(*this, descriptor);
-    sprite.setPosition({placeOf(level) - 1, boss.offset - 5});
+    sprite.setPosition({placeOf(level) - 1, boss.offset - 9});
     sprite.play();
 }
 

@@ -18,8 +18,8 @@ using gameOverLayout::CENTER_X;
 
 namespace {
 
-constexpr double SCORE_Y = 86;
-constexpr double TALLY_Y = 128;
+constexpr double SCORE_Y = 88;
+constexpr double TALLY_Y = 132;
 constexpr double RECORD_SWELL = 1.2;
 
 BMText& addHeadline(Group& parent, const std::string& text, Vec2 center) {
@@ -37,7 +37,7 @@ double addMeasure(Group& parent, double x, const std::string& achieved, const st
         pulseScaleOBJForever(line, 1, RECORD_SWELL);
         return x + line.width() * RECORD_SWELL / 2;
     }
-    BMText& bestLine = addHeadline(parent, best, {x, SCORE_Y + 18});
+    BMText& bestLine = addHeadline(parent, best, {x, SCORE_Y + 21});
     bestLine.setTextColor(GOLDCOLOR);
     bestLine.setScale(0.7);
     return x + std::max(line.width(), bestLine.width() * bestLine.xScale) / 2;
