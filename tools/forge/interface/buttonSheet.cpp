@@ -49,11 +49,12 @@ void gear(const Easel& easel) {
     easel.solid((rosette(polygon("-3,-19 3,-19 5,-11 -5,-11"), 8) | disc(14)) - disc(6), IVORY);
 }
 
+// Pale, so that it stays bright when its button pulses in blue.
 void spellBook(const Easel& easel) {
     easel.moved(1, 3).solid(plate(28, 30, 2), BONE);
-    easel.moved(0, -2).solid(plate(30, 30, 2), RED);
+    easel.moved(0, -2).solid(plate(30, 30, 2), IVORY);
     easel.moved(-12, 0).solid(plate(6, 36, 1), GOLD);
-    easel.moved(3, -2).solid(polygon("-1,-11 7,-11 3,-3 8,-3 -4,12 -1,2 -7,2"), GOLD);
+    easel.moved(3, -2).solid(polygon("-1,-11 7,-11 3,-3 8,-3 -4,12 -1,2 -7,2"), BLUE);
 }
 
 void raiseControls(const Easel& easel) {
