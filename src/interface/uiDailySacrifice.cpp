@@ -203,6 +203,8 @@ void SacrificeBar::pointArrow() {
     arrow = &addYellowArrow(
         *this,
         {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-62, 22}});
+    // It would peek out from behind a panel.
+    arrow->everyFrame([this] { arrow->isVisible = !g_ui->isMenuON(); });
 }
 
 void SacrificeBar::open() {

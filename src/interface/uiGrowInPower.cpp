@@ -40,15 +40,12 @@ void pointAtAbilitiesScreen() {
                    {.buttons = {{.onComplete = carryOn}}});
 }
 
-bool isAffordable(const PowerItem* item) {
-    return item->state == PowerState::UNLOCKED && g_player->getItemCost(item->name) <= g_player->xp;
-}
-
 class GrowInPower final : public Panel, private StoreContainer {
 public:
     GrowInPower(int powerGained, const std::vector<PowerItem*>& powers) {
         // A first user is led to a purchase, unless that would be a dead end.
-        const bool mustBuy = level_ <= Player::firstUserMaxLevel && std::ranges::any_of(powers, isAffordable);
+        const bool mustBuy = level_ <= Player::firstUserMaxLevel &&
+                             std::ranges::any_of(powers, [](const PowerItem* power) { return canBuy(*power); });
 
         setPosition(screen().contentCenter() - Vec2{0, 100});
         addTexts(powerGained, powers);
@@ -64,12 +61,12 @@ public:
 
 private:
     void addTexts(int powerGained, const std::vector<PowerItem*>& powers) {
-        double top = -13;
-        const auto addLine = [&](const std::string& text, const BMFont* font = nullptr) {
-            NEWTEXT_CENTERED(*this, text, {0, font ? top - 8 : top}, font);
+        NEWTEXT_CENTERED(*this, "Your sword has grown in power!", {0, -31}, g_headerFont);
+        double top = -5;
+        const auto addLine = [&](const std::string& text) {
+            NEWTEXT_CENTERED(*this, text, {0, top});
             top += 18;
         };
-        addLine("Your sword has grown in power!", g_headerFont);
         if (powerGained > 0) addLine(fmt::format("You Gain {} power", powerGained));
         addLine(powers.size() > 1 ? "2 powers have unlocked" : "1 power has unlocked");
         if (powers[0]->type == PowerType::TRAIT) addLine("Passive abilities trigger automatically");
@@ -90,7 +87,7 @@ private:
     }
 
     void addCheckButton() {
-        add<Button>(ButtonFrame::CHECK, ButtonOptions{.position = {0, 210}, .onRelease = [this] { close(); }})
+        add<Button>(ButtonFrame::CHECK, ButtonOptions{.position = {0, 220}, .onRelease = [this] { close(); }})
             .setScale(0.8);
     }
 

@@ -86,7 +86,7 @@ void askToResetPlayer() {
 }
 
 void showCredits() {
-    g_dialog->show("Credits", CREDITS, {.big = true, .BGScale = 1.25});
+    g_dialog->show("Credits", CREDITS, {.big = true, .BGScale = 1.25, .textOffsetY = 9});
 }
 
 class SettingsScreen final : public Group {

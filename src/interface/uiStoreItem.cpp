@@ -43,6 +43,7 @@ bool StoreItem::isEnabled() const {
 
 void StoreItem::disable() {
     isDisabled_ = true;
+    removeIfPresent(arrow);
     deselect();
     update();
 }
@@ -144,14 +145,14 @@ void StoreItem::createOptions() {
     if (!canUpgrade && item.state != PowerState::INACTIVE && item.state != PowerState::UNLOCKED) return;
 
     options_ = &add<Group>();
-    if (style_ == TileStyle::COMPACT) options_->y = 60;
+    if (style_ == TileStyle::COMPACT) options_->y = 66;
     if (canUpgrade) {
         addOption(ButtonFrame::UPGRADE, LEFT, [this] { upgradeItem(); });
     } else if (item.state == PowerState::INACTIVE) {
         addOption(ButtonFrame::PLUS, LEFT, [this] { addItem(); });
     } else {
         Button& buy = addOption(ButtonFrame::BUY, LEFT, [this] { buyItem(false); });
-        if (style_ == TileStyle::COMPACT && g_player->isFirstUser()) {
+        if (style_ == TileStyle::COMPACT && g_player->isFirstUser() && canBuy(item)) {
             buy.arrow = &addYellowArrow(*options_, {.position = {buy.x, ARROW_DROP}});
         }
     }
@@ -165,6 +166,10 @@ Button& StoreItem::addOption(int frame, double side, Callback action) {
                                                                 .onRelease = std::move(action)});
     option.setScale(0.7);
     return option;
+}
+
+bool canBuy(const PowerItem& item) {
+    return item.state == PowerState::UNLOCKED && g_player->getItemCost(item.name) <= g_player->xp;
 }
 
 StoreItem& createStoreItem(Group& parent, PowerItem& item, StoreContainer& container, TileStyle style) {

@@ -87,6 +87,9 @@ private:
     bool isDisabled_ = false;
 };
 
+// Whether the item is for sale at a price that the player can pay.
+bool canBuy(const PowerItem& item);
+
 StoreItem& createStoreItem(Group& parent, PowerItem& item, StoreContainer& container, TileStyle style);
 
 }  // namespace zelkor

@@ -1,0 +1,101 @@
+#include "frame/audioManager.h"
+#include "interface/uiGameOverMenu.h"
+#include "support/storeTest.h"
+
+namespace zelkor {
+namespace {
+
+using PauseScreenTest = StoreTest;
+using Shown = PauseScreen::State;
+
+TEST_F(PauseScreenTest, OpensOnTheAbilitiesAndResumesAtATapOutside) {
+    pauseRun({});
+    const PauseScreen& panel = *g_ui->pauseMenu;
+    EXPECT_EQ(panel.getState(), Shown::ABILITIES);
+    EXPECT_FALSE(game->shows(buttonImage(ButtonFrame::HUD_POSITION)));
+    press(ButtonFrame::TO_SETTINGS);
+    EXPECT_EQ(panel.getState(), Shown::SETTINGS);
+
+    press("Version 1.292");
+    EXPECT_TRUE(g_game->isPaused());
+    game->tap({440, 120});
+    wait(200);
+    EXPECT_EQ(g_game->state, GameState::PLAY);
+    EXPECT_EQ(panel.getState(), Shown::HIDDEN);
+
+    togglePause();
+    EXPECT_EQ(panel.getState(), Shown::ABILITIES);
+}
+
+TEST_F(PauseScreenTest, RestartEndsTheRunOnlyWhenConfirmed) {
+    pauseRun({});
+    press(ButtonFrame::RESTART);
+    EXPECT_EQ(g_ui->pauseMenu->getState(), Shown::BUSY);
+    press(ButtonFrame::CROSS);
+    EXPECT_TRUE(g_game->isPaused());
+    EXPECT_EQ(g_ui->currentFocus, g_ui->pauseMenu.get());
+
+    press(ButtonFrame::RESTART);
+    press(ButtonFrame::CHECK);
+    EXPECT_TRUE(g_game->isGameOver());
+    EXPECT_EQ(g_ui->pauseMenu->getState(), Shown::HIDDEN);
+    ASSERT_TRUE(g_ui->gameOverMenu);
+    EXPECT_EQ(g_ui->currentFocus, g_ui->gameOverMenu.get());
+}
+
+TEST_F(PauseScreenTest, SettingsLastThroughARelaunch) {
+    pauseRun({}, "iphone-notch");
+    press(ButtonFrame::TO_SETTINGS);
+    for (const char* caption : {"Fixed Joystick: ON", "Sound-ON", "Music-ON", "Notch Hider: OFF", "Notch Hider: ON"}) {
+        press(caption);
+    }
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"Fixed Joystick: OFF", "Sound-OFF", "Notch Hider: TWO"}));
+    EXPECT_FALSE(AM->isPlayingStream());
+    press("Music-OFF");
+    EXPECT_TRUE(AM->isPlayingStream());
+
+    game->relaunch();
+    game->waitForScene();
+    EXPECT_FALSE(g_sound);
+    EXPECT_TRUE(g_music);
+    EXPECT_FALSE(g_player->fixedJoystick);
+    EXPECT_EQ(g_player->notchHider, NotchHider::BOTH);
+}
+
+TEST_F(PauseScreenTest, TheTabletSwitchMovesTheControlsForGood) {
+    pauseRun({}, "ipad");
+    const double before = g_ui->attackButton().y;
+    press(ButtonFrame::HUD_POSITION);
+    EXPECT_LT(g_ui->attackButton().y, before);
+    EXPECT_TRUE(g_game->isPaused());
+    game->relaunch();
+    game->waitForScene();
+    EXPECT_FALSE(g_player->tabletUIBottom);
+}
+
+TEST_F(PauseScreenTest, ResettingThePlayerTakesTwoConfirmations) {
+    pauseRun({{"maxLevel", 30.0}, {"xp", 900.0}, {"PUSH", "ACTIVE"}, {"abilitySlot1", "PUSH"}});
+    press(ButtonFrame::TO_SETTINGS);
+    const auto answer = [this](std::string_view choice) {
+        press("Reset Player");
+        press(ButtonFrame::CHECK);
+        press(choice);
+    };
+    answer("NO, leave it be");
+    EXPECT_EQ(g_ui->pauseMenu->getState(), Shown::SETTINGS);
+    EXPECT_EQ(g_player->xp, 900);
+
+    answer("YES, to hell with it!");
+    EXPECT_EQ(g_ui->pauseMenu->getState(), Shown::HIDDEN);
+    EXPECT_FALSE(isOnHud(Power::PUSH));
+    EXPECT_TRUE(waitUntil([] { return g_ui->isVisible && g_ui->canPause(); }, 20'000));  // after the intro
+
+    game->relaunch();
+    game->waitForScene();
+    EXPECT_EQ(g_player->xp, 0);
+    EXPECT_EQ(g_player->maxLevel, 0);
+    EXPECT_EQ(item(Power::PUSH).state, PowerState::LOCKED);
+}
+
+}  // namespace
+}  // namespace zelkor
