@@ -52,7 +52,7 @@ BoostBar::BoostBar() {
     for (const Boost& boost : BOOSTS) addBoost(boost);
 
     Button& proTip = createProTipButton(*this);
-    proTip.setPosition({PRO_TIP_X, -4});
+    proTip.setPosition({PRO_TIP_X, -7});
     proTip.setScale(ITEM_SCALE);
 }
 
