@@ -47,7 +47,7 @@ public:
         const bool mustBuy = level_ <= Player::firstUserMaxLevel &&
                              std::ranges::any_of(powers, [](const PowerItem* power) { return canBuy(*power); });
 
-        setPosition(screen().contentCenter() - Vec2{0, 100});
+        setPosition(screen().contentCenter() - Vec2{0, 93});
         addTexts(powerGained, powers);
         addTiles(powers, mustBuy);
         if (!mustBuy) addCheckButton();
