@@ -13,6 +13,8 @@
 namespace zelkor {
 namespace {
 
+using Window = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
 // By video driver: "offscreen" draws with OpenGL where the machine has it, and "dummy" never does.
 class RendererTest : public PictureTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -59,8 +61,7 @@ TEST_P(RendererTest, TheWindowShowsWhatACaptureDoesBetweenItsBars) {
     const Bitmap expected = rasterize(list);
 
     Bitmap shown(expected.width, expected.height + 2 * BAR);
-    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow("", 0, 0, shown.width, shown.height, 0), SDL_DestroyWindow);
+    const Window window(SDL_CreateWindow("", 0, 0, shown.width, shown.height, 0), SDL_DestroyWindow);
     ASSERT_TRUE(window) << SDL_GetError();
     Renderer renderer(*g_stage, *window);
     renderer.draw();
@@ -78,6 +79,25 @@ TEST_P(RendererTest, TheWindowShowsWhatACaptureDoesBetweenItsBars) {
     }
     EXPECT_LE(worst, 3);
     EXPECT_EQ(renderer.windowToContent({0, BAR}), Vec2(screen().bounds.left, screen().bounds.top));
+}
+
+TEST_P(RendererTest, AReloadedPictureShowsItsNewPixels) {
+    const std::string file = makePicture(1, {{255, 0, 0}});
+    addAt<Image>(*g_stage, screen().contentCenter(), file).setScale(1000);
+    const Window window(SDL_CreateWindow("", 0, 0, 160, 90, 0), SDL_DestroyWindow);
+    ASSERT_TRUE(window) << SDL_GetError();
+    Renderer renderer(*g_stage, *window);
+    renderer.draw();
+
+    Bitmap changed(1, 1);
+    changed.at(0, 0) = {0, 255, 0};
+    ASSERT_TRUE(saveBitmap(changed, file));
+    g_stage->pictures().reload(file);
+    renderer.draw();
+    Pixel shown;
+    const SDL_Rect middle{80, 45, 1, 1};
+    SDL_RenderReadPixels(SDL_GetRenderer(window.get()), &middle, SDL_PIXELFORMAT_RGBA32, &shown, sizeof shown);
+    EXPECT_GT(shown.g, shown.r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, testing::Values("offscreen", "dummy"));
