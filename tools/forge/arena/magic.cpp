@@ -122,8 +122,7 @@ Rgba warpGateAt(Vec point) {
 Rgba sunBurstAt(Vec point) {
     const double out = point.length() / 80;
     const double ray = ease(-0.1, 0.6, std::cos(point.bearing() * 10 * FULL_TURN));
-    return withAlpha(blendedShade(palette::GOLD, 1.1 - 0.7 * out),
-                     std::max(ray * ease(1, 0.6, out), bell(out, 0.36)));
+    return withAlpha(blendedShade(palette::GOLD, 1.1 - 0.7 * out), std::max(ray * ease(1, 0.6, out), bell(out, 0.36)));
 }
 
 }  // namespace

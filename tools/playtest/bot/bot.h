@@ -9,6 +9,7 @@ namespace zelkor {
 class Playtest;
 
 // Plays for `ms`, or until the run is over or `isDone`, which is asked every frame. Answers whether `isDone` came true.
-bool playBot(Playtest& game, double ms, const std::function<bool()>& isDone = [] { return false; });
+bool playBot(
+    Playtest& game, double ms, const std::function<bool()>& isDone = [] { return false; });
 
 }  // namespace zelkor

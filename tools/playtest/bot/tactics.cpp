@@ -10,9 +10,9 @@
 namespace zelkor::bot {
 namespace {
 
-constexpr double STEP = 14;           // how far ahead a heading is judged
-constexpr double SWING_TIME = 130;    // from the press to the middle of the strike
-constexpr double SAFE_RADIUS = 115;   // beyond it one blow may be the last
+constexpr double STEP = 14;          // how far ahead a heading is judged
+constexpr double SWING_TIME = 130;   // from the press to the middle of the strike
+constexpr double SAFE_RADIUS = 115;  // beyond it one blow may be the last
 constexpr double UTMOST_RADIUS = 155;
 constexpr double CAKE_CLEARANCE = 20;
 
@@ -108,7 +108,8 @@ Vec2 Tactics::chooseGoal() const {
 double Tactics::dangerFrom(const Foe& foe, Vec2 point) const {
     constexpr double LEAP = 110;
     const double distance = lengthBetween(point, foe.position);
-    const double inTheWay = foe.canBeHit && &foe != target_ ? 10 * nearness(distance, foe.radius + hero_.radius + 5) : 0;
+    const double inTheWay =
+        foe.canBeHit && &foe != target_ ? 10 * nearness(distance, foe.radius + hero_.radius + 5) : 0;
     if (foe.isHelpless || foe.weapon == Weapon::NONE) return inTheWay;
 
     const bool isAboutToHit = &foe == target_ && isSwordNearlyReady_;
@@ -170,20 +171,13 @@ bool Tactics::isWorthUsing(Power ability) const {
     const Vec2 here = hero_.position();
     const auto ahead = [&](double distance) { return here + hero_.dir * distance; };
     switch (ability) {
-        case Power::PUSH:
-            return weightAround(ahead(35), 28) >= (length(ahead(100)) > Level::radius ? 1 : 3);
-        case Power::FREEZE:
-            return weightAround(ahead(50), 38) >= 2;
-        case Power::INFERNO:
-            return weightAround(ahead(40), 25) >= 2;
-        case Power::BUBBLE:
-            return weightAround(here, 60) >= (hero_.health <= 2 ? 2 : 3);
-        case Power::WHIRLWIND:
-            return weightAround(here, 35) >= 2;
-        case Power::DART:
-            return weightAround(here, 70) == 0 && weightAround(ahead(100), 35) >= 1;
-        default:
-            return false;
+        case Power::PUSH: return weightAround(ahead(35), 28) >= (length(ahead(100)) > Level::radius ? 1 : 3);
+        case Power::FREEZE: return weightAround(ahead(50), 38) >= 2;
+        case Power::INFERNO: return weightAround(ahead(40), 25) >= 2;
+        case Power::BUBBLE: return weightAround(here, 60) >= (hero_.health <= 2 ? 2 : 3);
+        case Power::WHIRLWIND: return weightAround(here, 35) >= 2;
+        case Power::DART: return weightAround(here, 70) == 0 && weightAround(ahead(100), 35) >= 1;
+        default: return false;
     }
 }
 
