@@ -7,7 +7,7 @@
 
 #include "frame/bmFont.h"
 #include "interface/buttonSheet.h"
-#include "interface/uiArrow.h"
+#include "interface/pointerArrow.h"
 
 namespace zelkor {
 

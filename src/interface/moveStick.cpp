@@ -11,8 +11,8 @@
 #include "frame/moreMath.h"
 #include "frame/text.h"
 #include "interface/hudLayout.h"
+#include "interface/pointerArrow.h"
 #include "interface/ui.h"
-#include "interface/uiArrow.h"
 #include "platform/display/stage.h"
 #include "profile/player.h"
 

@@ -2,7 +2,7 @@
 
 #include "combat/hero.h"
 #include "interface/hudLayout.h"
-#include "interface/uiPowerButton.h"
+#include "interface/powerButton.h"
 
 namespace zelkor {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "interface/dialog.h"
+#include "interface/powerLabel.h"
 #include "interface/ui.h"
 #include "interface/uiGameOverMenu.h"
-#include "interface/uiPowerLabel.h"
 #include "interface/uiProTip.h"
 #include "platform/display/stage.h"
 #include "profile/player.h"

@@ -2,11 +2,11 @@
 #include "combat/hero.h"
 #include "frame/sounds.h"
 #include "interface/hud.h"
+#include "interface/powerButton.h"
+#include "interface/powerLabel.h"
 #include "interface/ui.h"
 #include "interface/uiGameOverMenu.h"
 #include "interface/uiPauseScreen.h"
-#include "interface/uiPowerButton.h"
-#include "interface/uiPowerLabel.h"
 #include "platform/display/stage.h"
 #include "profile/player.h"
 

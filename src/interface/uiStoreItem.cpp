@@ -4,8 +4,8 @@
 #include <fmt/core.h>
 
 #include "frame/text.h"
-#include "interface/powerIcon.h"
 #include "interface/ui.h"
+#include "interface/uiStoreIcon.h"
 #include "profile/player.h"
 
 namespace zelkor {

@@ -5,8 +5,8 @@
 #include "frame/sounds.h"
 #include "interface/dialog.h"
 #include "interface/powerColumns.h"
-#include "interface/powerIcon.h"
 #include "interface/ui.h"
+#include "interface/uiStoreIcon.h"
 #include "interface/uiStoreItem.h"
 #include "profile/player.h"
 

@@ -1,4 +1,4 @@
-#include "interface/uiPowerButton.h"
+#include "interface/powerButton.h"
 #include "support/storeTest.h"
 
 namespace zelkor {

@@ -1,9 +1,9 @@
 // The HUD's meters, power buttons, hints and layout.
 
 #include "core.h"
+#include "interface/powerButton.h"
 #include "interface/powerColumns.h"
 #include "interface/statsMeter.h"
-#include "interface/uiPowerButton.h"
 #include "platform/display/stage.h"
 #include "support/gameTest.h"
 

@@ -1,8 +1,8 @@
 // The gates of pausing, the back key, and what the end of a run closes.
 
+#include "interface/bigMessage.h"
 #include "interface/button.h"
 #include "interface/dialog.h"
-#include "interface/uiBigMessage.h"
 #include "interface/uiGameOverMenu.h"
 #include "interface/uiPauseScreen.h"
 #include "support/gameTest.h"

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "combat/hero.h"
+#include "interface/powerButton.h"
 #include "interface/powerColumns.h"
 #include "interface/ui.h"
-#include "interface/uiPowerButton.h"
 #include "platform/input/input.h"
 #include "playtest/bot/popups.h"
 #include "playtest/bot/tactics.h"

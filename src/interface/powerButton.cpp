@@ -1,4 +1,4 @@
-#include "interface/uiPowerButton.h"
+#include "interface/powerButton.h"
 
 #include "arena/game.h"
 #include "combat/hero.h"

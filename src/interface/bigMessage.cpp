@@ -1,4 +1,4 @@
-#include "interface/uiBigMessage.h"
+#include "interface/bigMessage.h"
 
 #include "arena/camera.h"
 #include "arena/game.h"

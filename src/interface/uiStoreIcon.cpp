@@ -1,4 +1,4 @@
-#include "interface/powerIcon.h"
+#include "interface/uiStoreIcon.h"
 
 #include "combat/hero.h"
 #include "frame/audioManager.h"

@@ -1,4 +1,4 @@
-#include "interface/uiPowerLabel.h"
+#include "interface/powerLabel.h"
 
 #include "frame/text.h"
 #include "interface/pump.h"

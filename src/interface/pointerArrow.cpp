@@ -1,4 +1,4 @@
-#include "interface/uiArrow.h"
+#include "interface/pointerArrow.h"
 
 #include "frame/text.h"
 
