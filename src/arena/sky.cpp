@@ -14,6 +14,7 @@ Ref<Sky> g_sky;
 
 namespace {
 
+constexpr double BACKDROP_HEIGHT = 504;
 constexpr Vec2 CLOUD_SIZE{160, 32};
 constexpr int CLOUD_FRAMES = 4;
 constexpr int MAX_REDRAWS = 50;
@@ -30,6 +31,13 @@ Color mix(Color from, Color to, double share) {
 // In the component in which they differ most.
 double difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// A green sky looks sickly, so green leans to blue, and yellow to peach.
+Color withoutGreenCast(Color color) {
+    color.b = std::max(color.b, std::min(color.g, color.b + 3 * (color.g - color.r)));
+    color.g = std::min(color.g, (color.r + color.b) / 2 + 4);
+    return color;
 }
 
 Color drawBrighterThan(Color darkest) {
@@ -54,7 +62,7 @@ Color drawNearColor(Color unlike) {
 
 Sky::Sky() : backdrop_(&add<Image>("Art/sky.png")) {
     backdrop_->filter = Filter::LINEAR;
-    backdrop_->setScale(screen().bounds.width() / backdrop_->width(), 1.2);
+    backdrop_->setScale(screen().bounds.width() / backdrop_->width(), BACKDROP_HEIGHT / backdrop_->height());
     backdrop_->setPosition(screen().contentCenter() - Vec2{0, 50});
 
     const Sheet sheet("Art/cloudSheet.png", CLOUD_SIZE, CLOUD_FRAMES, {CLOUD_SIZE.x, CLOUD_SIZE.y * CLOUD_FRAMES});
@@ -118,18 +126,18 @@ bool Sky::changeSkyColorOverTime() {
 }
 
 void Sky::tint() {
-    backdrop_->fillColor = far_;
+    backdrop_->fillColor = withoutGreenCast(far_);
     const double topY = layers_.front().baseY;
     const double bottomY = layers_.back().baseY;
     for (const Layer& layer : layers_) {
         const double distance = std::clamp((layer.baseY - bottomY + 20) / (topY - bottomY), 0.0, 1.0);
-        const Color color = mix(near_, far_, distance * distance);
+        const Color color = withoutGreenCast(mix(near_, far_, distance * distance));
         for (const Cloud& cloud : layer.clouds) cloud.image->fillColor = color;
     }
 }
 
 void Sky::setPartialColor(Shape& shape) const {
-    shape.fillColor = mix(Color{}, near_, 0.37);
+    shape.fillColor = mix(Color{}, withoutGreenCast(near_), 0.37);
 }
 
 }  // namespace zelkor

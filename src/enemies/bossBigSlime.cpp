@@ -110,7 +110,7 @@ NpcParams bigSlimeParams(std::string path, std::vector<int> leapFrames) {
     p.moveSound = AM->load("Sound/slimeBigMove.mp3");
     p.shadowOffset = -4;
     p.jumpShadowOffset = 6;
-    p.shadowScale = 6;
+    p.shadowScale = 3.2;
     p.defaultSprite = {.name = std::move(path),
                        .size = 64,
                        .frames = 9,

@@ -30,8 +30,8 @@ NpcParams bearParams() {
     p.painSound = AM->load("Sound/painDeep.mp3");
     p.deathSound = AM->load("Sound/deathHeavy.mp3");
     p.fallingSound = AM->load("Sound/fallingBear.mp3");
-    p.shadowOffset = 5;
-    p.shadowScale = 1.5;
+    p.shadowOffset = 3;
+    p.shadowScale = 2.4;
     p.spriteDirections = 1;
     p.defaultSprite = {.name = "Art/bear.png",
                        .size = 64,

@@ -1,60 +1,61 @@
 #include "arena/cloudBank.h"
 
 #include <algorithm>
+#include <array>
 
 namespace forge::arena {
 
 namespace {
 
-constexpr Ramp VAPOUR = ramp(0x8494dc, 0xa5b2ee, 0xcdd2fa, 0xf6eefc, 0xfffaf6);
-
+// Lengths are in units of the bank's height, from its middle.
 struct Billow {
     Vec middle;
     double radius;
+
+    // Below 1 inside. A billow is wider than it is tall, and hangs lower than it rises.
+    double outAt(Vec point) const {
+        const Vec offset = point - middle;
+        return (offset / Vec{1.1, offset.y > 0 ? 2.0 : 1.0}).length() / radius;
+    }
 };
 
-// From back to front, in units of the bank's height from its middle.
+// Large in the middle of the bank, and smaller towards its ends.
 std::vector<Billow> billowsOf(double halfLength, int seed) {
-    constexpr int ROWS = 3;
     std::vector<Billow> billows;
-    for (int row = 0; row < ROWS; ++row) {
-        double x = -halfLength + 0.3;
-        for (int i = 0; x < halfLength - 0.3; ++i) {
-            const double swell = ease(halfLength, halfLength * 0.25, std::abs(x)) *
-                                 (0.35 + 0.65 * smoothNoise({x * 1.3, row * 3.0}, seed));
-            const double radius = 0.07 + (0.1 + 0.17 * scatter(i, row, seed)) * swell;
-            const double top = 0.12 + 0.05 * row - swell * (0.6 - 0.2 * row);
-            billows.push_back({{x, top + radius}, radius});
-            x += radius * (1 + 0.6 * scatter(i, row, seed + 1));
-        }
+    double x = 0.25 - halfLength;
+    for (int i = 0; x < halfLength - 0.2; ++i) {
+        const double swell = ease(halfLength, halfLength * 0.3, std::abs(x));
+        const double radius = 0.11 + swell * (i % 2 == 0 ? 0.2 + 0.14 * scatter(i, 0, seed) : 0.08);
+        const double top = 0.05 - swell * (0.2 + 0.34 * smoothNoise({x * 1.4, 0}, seed));
+        billows.push_back({{x, top + radius}, radius});
+        x += 0.06 + radius * (0.9 + 0.4 * scatter(i, 1, seed));
     }
     return billows;
 }
+
+// How far below the crown each of the lighter shades reaches, from the lightest on.
+constexpr std::array<double, 3> SHADE_REACH{0.16, 0.3, 0.5};
 
 }  // namespace
 
 Canvas cloudBank(int width, int height, int seed) {
     const double halfLength = 0.5 * width / height;
     const std::vector<Billow> billows = billowsOf(halfLength, seed);
+    const auto inBank = [&](Vec point) {
+        return std::ranges::any_of(billows, [point](const Billow& billow) { return billow.outAt(point) < 1; });
+    };
     return paintField(width, height, [&](Vec pixel) {
         const Vec point = pixel * (1.0 / height);
-        const double fray = 0.07 * (layeredNoise(point * 9, seed) - 0.5);
-        double cover = 0;
-        double light = 0.7;
-        for (const Billow& billow : billows) {
-            if (std::abs(point.x - billow.middle.x) > 2 * billow.radius) continue;
-            Vec offset = (point - billow.middle) / Vec{1.3, 1};
-            const double lit = 0.66 + 0.42 * std::max(-1.0, offset.dot(TOWARDS_LIGHT) / billow.radius);
-            // A billow has a crisp crown, and below it melts into the bank.
-            const double softness = 0.025 + 0.2 * ease(-0.3, 0.8, offset.y / billow.radius);
-            if (offset.y > 0) offset.y *= 0.5;
-            const double share = ease(0, -softness, offset.length() - billow.radius + fray);
-            if (share == 0) continue;
-            cover += share * (1 - cover);
-            light = std::lerp(light, lit, share / cover);
-        }
-        const double fade = ease(0.49, 0.12, point.y) * ease(halfLength, halfLength - 0.7, std::abs(point.x));
-        return withAlpha(blendedShade(VAPOUR, light - 0.6 * point.y), cover * fade);
+        if (!inBank(point) && !inBank({point.x, std::min(point.y, 0.16)})) return palette::CLEAR;
+        // A point is the darker, the more cloud lies between it and the light, whose edge is scalloped.
+        const auto isShaded = [&](double reach) {
+            const double along = point.x * 2.8 + reach * 9 + smoothNoise({point.x * 2, reach * 20}, seed);
+            const double scallop = 0.09 * std::abs(std::sin(along * FULL_TURN / 2));
+            return inBank(point + Vec{-0.3, -1} * (reach - scallop + 0.05));
+        };
+        const Rgba shade = VAPOUR[VAPOUR.size() - 1 - std::ranges::count_if(SHADE_REACH, isShaded)];
+        const double foot = point.y + 0.36 * std::pow(point.x / halfLength, 4);
+        return withAlpha(shade, ease(0.5, 0.2, foot));
     });
 }
 

@@ -29,15 +29,18 @@ Rgba sparkAt(Vec point, int frame) {
     return bandedShade(palette::FIRE, 1.15 - along.x / 30 - 0.04 * frame);
 }
 
+// A ring of curls, each lit from one side and hollowed from the other as it thins. Light is added, so they are dim.
 Rgba puffAt(Vec point, int frame) {
-    constexpr int LOBES = 6;
-    double density = 0;
-    for (int lobe = 0; lobe < LOBES; ++lobe) {
-        const Vec middle = polar((lobe + 0.5 * scatter(lobe)) / LOBES, 4 + 2.3 * frame);
-        const double radius = (6.2 - 0.9 * frame) * (0.75 + 0.4 * scatter(lobe, 1));
-        density = std::max(density, ease(radius, radius - 2.5, (point - middle).length()));
+    constexpr int CURLS = 7;
+    for (int curl = 0; curl < CURLS; ++curl) {
+        const Vec outward = polar((curl + 0.4 * scatter(curl)) / CURLS, 1);
+        const double radius = (10.5 - 1.1 * frame) * (0.7 + 0.4 * scatter(curl, 1));
+        const Vec offset = (point - outward * (13 + 3.6 * frame)) * (1 / radius);
+        const double fromHollow = (offset + outward * (1.5 - 0.33 * frame)).length();
+        if (offset.length() > 1 || fromHollow < 0.9) continue;
+        return withAlpha(palette::BONE[3], (offset + outward * 0.4).length() > 1 ? 0.42 : 0.22);
     }
-    return withAlpha(palette::BONE[3], density * (0.55 - 0.1 * frame));
+    return palette::CLEAR;
 }
 
 Canvas stunFrame(int frame) {
@@ -113,7 +116,7 @@ Canvas gusherFrame(int frame) {
 
 void addHitEffects(Gallery& gallery) {
     gallery.add("Art/sparkSprite.png", animatedField(32, FRAMES, sparkAt));
-    gallery.add("Art/puffSprite.png", animatedField(32, FRAMES, puffAt));
+    gallery.add("Art/puffSprite.png", animatedField(64, FRAMES, puffAt));
     gallery.add("Art/flame.png", animatedField(32, FRAMES, flameAt));
     gallery.add("Art/stunAnim.png", fourFrames(3, 2, stunFrame));
     gallery.add("Art/bloodSprite.png", fourFrames(2, 2, [](int frame) { return splashFrame(frame, palette::RED); }));

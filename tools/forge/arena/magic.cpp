@@ -97,13 +97,19 @@ Rgba deathSphereAt(Vec point, int frame) {
     return out > 1 ? palette::CLEAR : bandedShade(palette::PURPLE, 0.75 * out * out + 0.12 * swirl * out);
 }
 
+// The game draws it three times as tall.
 Canvas spawnBeamFrame(int frame) {
-    return paintField(32, 128, [frame](Vec point) {
-        const double foot = std::sqrt(ease(64, 57, point.y));
-        const double streaks = streamingNoise(point / Vec{2, -22}, 2, frame / 3.0);
-        const double bolt = 12 * (smoothNoise({point.y / 3, 0}, frame) - 0.5) * ease(62, 45, point.y);
-        const double beam = bell(point.x, 9 * foot + 0.1) * (0.4 + 0.5 * streaks) + 0.7 * bell(point.x - bolt, 1.6);
-        return radiance(palette::NEUTRAL, beam * foot * ease(-64, -25, point.y) * ease(16, 12, std::abs(point.x)));
+    constexpr int DETAIL = 3;
+    return paintField(32, 128 * DETAIL, [frame](Vec point) {
+        const double height = 64 * DETAIL - point.y;
+        const double halfWidth = 8 + 7 * bell(height - 6, 12);
+        if (height < 6 && Vec{point.x / halfWidth, (height - 6) / 6}.length() > 1) return palette::CLEAR;
+        const double streaks = streamingNoise(point / Vec{2, -50}, 2, frame / 3.0);
+        const double bolt = 26 * (smoothNoise({point.y / 9, 0}, frame) - 0.5) * ease(0, 50, height);
+        const double out = std::abs(point.x) / halfWidth;
+        const bool isCore = out < 0.3 + 0.4 * streaks || std::abs(point.x - bolt) < 1.3;
+        const double strength = isCore ? 1 : out < 1 ? 0.6 : 0.25 * ease(2, 1, out);
+        return withAlpha(isCore ? palette::WHITE : palette::ICE[2], strength * ease(128 * DETAIL, 260, height));
     });
 }
 
@@ -112,17 +118,27 @@ Rgba blinkAt(Vec point) {
     return radiance(palette::PURPLE, ease(1.15, 0.7, star) + 0.9 * ease(20, 2, point.length()));
 }
 
+// Dark, since the game shows it half transparent on pale stone.
 Rgba warpGateAt(Vec point) {
-    const double out = point.length() / 24;
+    const double out = point.length() / 32;
     const double arm = 0.5 + 0.5 * std::sin((3 * point.bearing() + 1.7 * out) * FULL_TURN);
-    return withAlpha(bandedShade(palette::PURPLE, 0.15 + 0.65 * arm + 0.6 * ease(0.4, 0, out)),
-                     ease(1, 0.85, out + 0.25 * (1 - arm)));
+    if (out + 0.2 * (1 - arm) > 1) return palette::CLEAR;
+    return arm > 0.8 ? palette::WHITE : arm > 0.55 ? rgb(0xe030ff) : rgb(0x30007a);
 }
 
+// Dim in the middle, where it lies over the hero himself.
+Rgba haloAt(Vec point) {
+    return withAlpha(palette::WHITE, ease(7.5, 2, point.length()) * (0.3 + 0.35 * ease(1.5, 4, point.length())));
+}
+
+// Long and short rays in turn, which taper to points.
 Rgba sunBurstAt(Vec point) {
-    const double out = point.length() / 80;
-    const double ray = ease(-0.1, 0.6, std::cos(point.bearing() * 10 * FULL_TURN));
-    return withAlpha(blendedShade(palette::GOLD, 1.1 - 0.7 * out), std::max(ray * ease(1, 0.6, out), bell(out, 0.36)));
+    constexpr int RAYS = 16;
+    const double around = point.bearing() * RAYS;
+    const double out = point.length() / (static_cast<int>(around) % 2 == 0 ? 95 : 68);
+    const double fromSpine = std::abs(fraction(around) - 0.5);
+    const double ray = fromSpine < 0.62 * (1 - out) ? 1 : 0;
+    return withAlpha(blendedShade(palette::GOLD, 1.1 - 0.4 * out), std::max(ray, bell(point.length(), 38)));
 }
 
 }  // namespace
@@ -137,10 +153,9 @@ void addMagic(Gallery& gallery) {
     gallery.add("Art/deathSphere.png", animatedField(32, 4, deathSphereAt));
     gallery.add("Art/spawnSprite.png", sheet({spawnBeamFrame(0), spawnBeamFrame(1), spawnBeamFrame(2)}, 3, 1));
     gallery.add("Art/blinkEffect.png", paintField(48, 48, blinkAt));
-    gallery.add("Art/warpGate.png", paintField(48, 48, warpGateAt));
-    gallery.add("Art/sunBurst.png", paintField(160, 160, sunBurstAt));
-    gallery.add("Art/glow.png",
-                paintField(16, 16, [](Vec point) { return withAlpha(palette::WHITE, ease(7.5, 0, point.length())); }));
+    gallery.add("Art/warpGate.png", paintField(64, 64, warpGateAt));
+    gallery.add("Art/sunBurst.png", paintField(192, 192, sunBurstAt));
+    gallery.add("Art/glow.png", paintField(16, 16, haloAt));
 }
 
 }  // namespace forge::arena

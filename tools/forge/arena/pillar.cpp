@@ -29,13 +29,13 @@ struct Course {
 };
 
 // From the middle outward.
-constexpr std::array<Course, 7> COURSES{{{56, 1, 0.38, SLATE, 0.5},
-                                         {63, 24, 0.68, OCHRE, 0.3},
-                                         {89, 14, 0.6, OCHRE, 0.04},
-                                         {115, 20, 0.57, OCHRE, 0.04},
-                                         {140, 26, 0.6, OCHRE, 0.04},
-                                         {153, 16, 0.47, SLATE, 0.55},
-                                         {RIM, 36, 0.72, OCHRE, 0.12}}};
+constexpr std::array<Course, 7> COURSES{{{56, 1, 0.19, SLATE, 1},
+                                         {63, 24, 0.56, OCHRE, 0.3},
+                                         {89, 14, 0.51, OCHRE, 0.1},
+                                         {115, 20, 0.52, OCHRE, 0.1},
+                                         {140, 26, 0.56, OCHRE, 0.1},
+                                         {153, 16, 0.38, SLATE, 0.55},
+                                         {RIM, 36, 0.7, OCHRE, 0.12}}};
 constexpr int KEY_COURSE = 5;
 
 struct Stone {
@@ -104,7 +104,7 @@ Rgba pavingAt(Vec point) {
     if (fromDarkEdge == 2) light -= 0.08;
     if (stone.course == KEY_COURSE) light += inKeyPattern(point) ? 0.1 : -0.08;
     if (inCrack(point, stone)) light -= 0.17;
-    if (joint) light = course.light - 0.33;
+    if (joint) light = course.light - 0.25;
     if (radius > RIM - 3) light = 0.92 + 0.12 * point.dot(TOWARDS_LIGHT) / RIM - (joint ? 0.4 : 0);
 
     // Moss creeps out of the joints, and keeps to where few feet tread.
@@ -202,8 +202,8 @@ void addPillar(Gallery& gallery) {
     };
     gallery.add("Art/pillar_01.png", piece(0));
     gallery.add("Art/pillar_02.png", piece(1));
-    gallery.add("Art/shadow.png", paintField(16, 8, [](Vec point) {
-                    return withAlpha(palette::OUTLINE, 0.7 * ease(1.08, 0.6, (point / Vec{8, 4}).length()));
+    gallery.add("Art/shadow.png", paintField(20, 8, [](Vec point) {
+                    return withAlpha(palette::OUTLINE, (point / Vec{10, 4.2}).length() < 1 ? 0.66 : 0);
                 }));
 }
 

@@ -8,12 +8,12 @@ namespace {
 
 using namespace clay;
 
-// Paler than the stone's full range, so that whoever stands on the face still stands out.
-constexpr Ramp RELIEF = ramp(0x84758a, 0xa39398, 0xc0afa6, 0xd9c8b3, 0xf0e1c6);
-constexpr Material CARVED{RELIEF, Surface::GLOSSY, 0.02, 0.44};
-constexpr Material HAIR{RELIEF, Surface::GLOSSY, -0.08, 0.42};
-constexpr Material GILDED{ramp(0x86706e, 0xa48870, 0xc2a578, 0xd9c08c, 0xeedcae), Surface::ROCK, 0.02, 0.44};
-constexpr Rgba HOLLOW = rgb(0x554a64);
+// Dark and close together, so that whoever stands on the face, and any light that falls on it, stands out.
+constexpr Ramp RELIEF = ramp(0x6a6a86, 0x74748e, 0x807f98, 0x8c8aa0, 0x9a96aa);
+constexpr Material CARVED{RELIEF, Surface::GLOSSY, 0.02, 0.2};
+constexpr Material HAIR{RELIEF, Surface::GLOSSY, -0.08, 0.19};
+constexpr Material GILDED{ramp(0x746a7c, 0x82767c, 0x91837e, 0xa09082, 0xae9e88), Surface::ROCK, 0.02, 0.2};
+constexpr Rgba HOLLOW = rgb(0x545070);
 
 constexpr int FACE_SIDE = 128;
 // The middle of the right eye, and where the game centres the eyes and the glows.
@@ -54,7 +54,6 @@ void carveEyes(Model& model) {
     for (const double side : {1.0, -1.0}) {
         model.place({.scale = {side, 1}});
         model.fill(oval(EYE, 10, 6.5), RELIEF[1]);
-        // Dark sockets, since light that is added to pale stone would hardly show.
         model.fill(eyeOpening(1), HOLLOW);
         model.line({{6, -13}, {10, -12}, {16, -12}, {20, -14}}, RELIEF[4]);
         model.form(rounded({{2, -25}, {12, -29}, {24, -31}, {29, -25}, {29, -25}, {18, -24}, {3, -18}}), CARVED);
@@ -103,7 +102,7 @@ Canvas groovesLight(Vec anchor) {
     const Canvas face = carvedFace();
     const Canvas grooves = paintField(FACE_SIDE, FACE_SIDE, [&](Vec point) {
         const Rgba stone = sampleAt(face, point + anchor);
-        return withAlpha(palette::WHITE, stone.a > 0 && stone.r < RELIEF[0].r + 8 ? 0.6 : 0);
+        return withAlpha(palette::WHITE, stone.a > 0 && stone.r < RELIEF[0].r + 2 ? 0.6 : 0);
     });
     Canvas light = haloOf(grooves, 8, palette::WHITE, 0.7);
     light.stamp(grooves, 0, 0);
@@ -140,7 +139,7 @@ Canvas carvedFace() {
     model.formPair(oval({6, 0}, 4, 3.5), CARVED);
     model.form(rounded(symmetric({{3, -25}, {3, -12}, {6, -1}, {3, 5}})), CARVED);
     carveCrown(model);
-    return model.picture().outlined(mix(SANDSTONE[0], SANDSTONE[1], 0.5));
+    return model.picture().outlined(HOLLOW);
 }
 
 void addFaceLights(Gallery& gallery) {

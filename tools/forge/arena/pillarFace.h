@@ -5,7 +5,7 @@
 
 namespace forge::arena {
 
-constexpr Ramp SANDSTONE = ramp(0x473e5c, 0x796c82, 0xab9c9b, 0xd0c0aa, 0xf6e9cb);
+constexpr Ramp SANDSTONE = ramp(0x473e5c, 0x796c82, 0xb0a097, 0xd6c4a6, 0xf6e9cb);
 
 // The carving alone, centred on the pillar's middle.
 Canvas carvedFace();

@@ -100,6 +100,14 @@ constexpr std::string_view BOLT = R"(
     ..#3#.......
     ...#........)";
 
+// In a line of light, and large, since the game draws it at a quarter of its size.
+Canvas startSword() {
+    const Canvas sword = prop(START_SWORD);
+    Canvas framed(sword.width() + 4, sword.height() + 4);
+    framed.stamp(sword, 2, 2);
+    return framed.outlined(palette::WHITE).outlined(withAlpha(palette::GOLD[3], 0.7)).scaled(5);
+}
+
 Canvas aimingArrow() {
     Model model(24, 40);
     model.fill(symmetric({{0, -19}, {11, -9}, {4, -10}, {4, -4}}), palette::WHITE);
@@ -140,7 +148,7 @@ Canvas giantFist() {
 void addWeapons(Gallery& gallery) {
     gallery.add("Art/arrow.png", prop(ARROW));
     gallery.add("Art/flyingSword.png", prop(THROWN_SWORD));
-    gallery.add("Art/glowingSword.png", prop(START_SWORD).scaled(5));
+    gallery.add("Art/glowingSword.png", startSword());
     gallery.add("Art/energy.png", prop(BOLT));
     gallery.add("Art/directionArrow.png", aimingArrow());
     gallery.add("Art/fist.png", giantFist());

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "paint/field.h"
+
 #include <string_view>
 
 namespace forge {
@@ -55,8 +57,8 @@ Canvas frameOf(const Canvas& sheet, const Sitter& sitter) {
 }  // namespace
 
 Canvas castPicture(const Gallery& gallery) {
-    Canvas scene(WIDTH, HEIGHT);
-    scene.stamp(gallery.picture("Art/sky.png"), 0, 0);
+    const Canvas& sky = gallery.picture("Art/sky.png");
+    Canvas scene = paintField(WIDTH, HEIGHT, [&sky](Vec point) { return sampleAt(sky, point * 2); });
     stampCentred(scene, gallery.picture("Art/pillar_01.png"), 0, 0);
     for (const Sitter& sitter : SITTERS) {
         const bool flying = sitter.feet == 0;

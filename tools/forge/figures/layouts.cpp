@@ -95,13 +95,13 @@ Frames bowmanFrames(const Look& look) {
 Canvas heroSheet(const Look& look) {
     return Frames(look, SWORDPLAY)
         .opening()
-        .blow(RIGHT)                                                // 17-19
-        .add({SWORDPLAY.strike[RIGHT]})                             // 20
-        .collapse()                                                 // 21-23
-        .fall()                                                     // 24, 25
-        .add({HALF_RAISED, feeling(HOIST, SHOUTING), HOIST})        // 26-28
-        .add({CAST[DOWN], CAST[UP], CAST[RIGHT]})                   // 29-31
-        .add({COIL[DOWN], COIL[UP], feeling(COIL[RIGHT], FIERCE)})  // 32-34
+        .blow(RIGHT)                                                            // 17-19
+        .add({SWORDPLAY.strike[RIGHT]})                                         // 20
+        .collapse()                                                             // 21-23
+        .fall()                                                                 // 24, 25
+        .add({HALF_RAISED, feeling(HOIST, SHOUTING), HOIST})                    // 26-28
+        .add({CAST[DOWN], CAST[UP], CAST[RIGHT]})                               // 29-31
+        .add({COIL[DOWN], COIL[UP], flaring(feeling(COIL[RIGHT], FIERCE), 0)})  // 32-34
         .toSheet(5);
 }
 

@@ -12,6 +12,9 @@ using enum Facing;
 using enum Mood;
 using enum BowString;
 
+// The light that warns of a blow.
+constexpr double GLINT = 5;
+
 // clang-format off
 // A row is: facing, body, hand, angle, off hand, foot, off foot, head, mood, sweep, flare, string, wind.
 const Style SWORDPLAY{
@@ -20,9 +23,9 @@ const Style SWORDPLAY{
         {UP,    {},       {3, 4},    18,  {-1, 5}},
         {RIGHT, {},       {6, 4},    27,  {-1, 5}}}}},
     .windUp = {{{
-        {DOWN,  {-1, 0},  {-4, -5},  -27, {-3, 3}, {-2, -1}, {1, 1},  {},       FIERCE},
-        {UP,    {1, 1},   {4, -3},   45,  {0, -1}, {2, 1},   {-1, -1}, {},      FIERCE},
-        {RIGHT, {-2, 0},  {-9, -6},  -45, {4, 4},  {3, 0},   {-3, 0},  {},       FIERCE}}}},
+        {DOWN,  {-1, 0},  {-4, -5},  -27, {-3, 3}, {-2, -1}, {1, 1},  {},       FIERCE, {}, GLINT},
+        {UP,    {1, 1},   {4, -3},   45,  {0, -1}, {2, 1},   {-1, -1}, {},      FIERCE, {}, GLINT},
+        {RIGHT, {-2, 0},  {-9, -6},  -45, {4, 4},  {3, 0},   {-3, 0},  {},       FIERCE, {}, GLINT}}}},
     .strike = {{{
         {DOWN,  {1, 2},   {9, 7},    143, {3, 2},  {0, 3},   {2, -1}, {0, 1},   SHOUTING, {285, 143}, 0, NONE, -2},
         {UP,    {-1, -2}, {-14, -7}, -45, {-3, 6}, {0, -3},  {-2, 0}, {},       SHOUTING, {95, -52}, 0, NONE, 3},
@@ -39,9 +42,9 @@ const Style BOXING{
         {UP,    {},       {2, 4},    0,   {-2, 4}},
         {RIGHT, {},       {6, 2},    0,   {3, 4}}}}},
     .windUp = {{{
-        {DOWN,  {-1, 0},  {-5, -6},  0,   {-3, 2}, {-2, -1}, {1, 1},  {},       FIERCE},
-        {UP,    {1, 1},   {5, 3},    0,   {-1, -4}, {2, 1},  {-1, -1}, {},      FIERCE},
-        {RIGHT, {-2, 0},  {8, -1},   0,   {-7, 0}, {4, 0},   {-3, 0}, {},       FIERCE}}}},
+        {DOWN,  {-1, 0},  {-5, -6},  0,   {-3, 2}, {-2, -1}, {1, 1},  {},       FIERCE, {}, GLINT},
+        {UP,    {1, 1},   {5, 3},    0,   {-1, -4}, {2, 1},  {-1, -1}, {},      FIERCE, {}, GLINT},
+        {RIGHT, {-2, 0},  {8, -1},   0,   {-7, 0}, {4, 0},   {-3, 0}, {},       FIERCE, {}, GLINT}}}},
     .strike = {{{
         {DOWN,  {1, 2},   {5, 11},   180, {2, 0},  {0, 3},   {2, -1}, {0, 1},   SHOUTING, {280, 185}, 5, NONE, -2},
         {UP,    {-1, -2}, {0, -9},   0,   {-2, 5}, {0, -3},  {-2, 0}, {-1, 1},  SHOUTING, {100, 20}, 5, NONE, 3},
@@ -95,7 +98,7 @@ const Style SORCERY{
 const Turnaround COIL{{{
     {DOWN,  {-2, 1},  {-4, -2},  -63, {-4, 4}, {-3, -1}, {1, 1},  {},       FIERCE},
     {UP,    {2, 1},   {4, 2},    110, {1, -1}, {3, 1},   {-1, -1}, {},      FIERCE},
-    {RIGHT, {-3, 1},  {-9, -2},  -72, {4, 5},  {4, 0},   {-3, 0},  {-1, 0},  WINCING}}}};
+    {RIGHT, {-3, 1},  {-9, -2},  -72, {4, 5},  {4, 0},   {-3, 0},  {-1, 0},  WINCING, {}, GLINT}}}};
 
 const Turnaround FOLLOW_THROUGH{{{
     {DOWN,  {2, 2},   {10, 6},   117, {3, 0},  {0, 3},   {2, -1}, {0, 1},   FIERCE, {190, 112}},
