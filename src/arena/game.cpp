@@ -33,7 +33,6 @@ struct Game::Modules {
     explicit Modules(const double& gameTime) : effects(gameTime) {}
 
     Effects effects;
-    DailySacrifices dailySacrifices;
     Level level;
     std::unique_ptr<UIAds> ads = g_showAds ? createUIAds() : nullptr;
 };

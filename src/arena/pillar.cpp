@@ -141,11 +141,13 @@ void Pillar::shake(double intensity) {
     });
 }
 
-void Pillar::spitOutXP(int amount) {
+void Pillar::spitOutXP(int amount, const std::function<bool(int value)>& claim) {
     after(500, [this] { sacrificePulse(); });
     const bool isSlowDevice = g_performance.quality == Quality::POOR;
     for (const int value : isSlowDevice ? splitPowerIntoOrbs(amount, 4, 6) : splitPowerIntoOrbs(amount)) {
-        after(random(500, 4500), [value] { throwRewardOrb(value); });
+        after(random(500, FOUNTAIN_TIME), [value, claim] {
+            if (!claim || claim(value)) throwRewardOrb(value);
+        });
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -78,15 +77,15 @@ bool pointInObject(const Node& object, Vec2 point);
 // Whole minutes and seconds, as in "1:05".
 std::string milisecondsToTimeString(double ms);
 
-// Bits count from 0.
-using BitMask = std::uint32_t;
+// Bits count from 0 to 30.
+using BitMask = int;
 
 constexpr BitMask addToMask(BitMask mask, int bit) {
-    return mask | BitMask{1} << bit;
+    return mask | 1 << bit;
 }
 
 constexpr BitMask removeFromMask(BitMask mask, int bit) {
-    return mask & ~(BitMask{1} << bit);
+    return mask & ~(1 << bit);
 }
 
 constexpr bool isInMask(BitMask mask, int bit) {

@@ -28,6 +28,12 @@ bool isPlainPlay() {
     return g_game->state == GameState::PLAY && !g_ui->busy && hero && hero->hasSword && hero->isMobile;
 }
 
+// He is on the pillar, in a run that goes on.
+bool canHeroCollect() {
+    const Hero* hero = liveHero();
+    return hero && hero->state != State::SPAWN && !hero->isFalling && !g_game->isGameOver();
+}
+
 }  // namespace
 
 DailySacrifices::DailySacrifices() {
@@ -59,6 +65,7 @@ void DailySacrifices::enterFrame() {
         on = false;
         checkTimeForNewSacrifice();
     }
+    if (g_player->xpOwed > 0 && !fountain_.isPending() && isPlainPlay() && canHeroCollect()) spitOutReward();
 }
 
 Button& DailySacrifices::createInGameUI(Group& parent) {
@@ -166,7 +173,7 @@ void DailySacrifices::onPlayerDeath() {
 
 // The scene waits its turn behind a pause, a dialog or another cut-scene.
 void DailySacrifices::completeWhenFree() {
-    if (isPlainPlay() && g_hero->state != State::SPAWN && !g_hero->isFalling) {
+    if (isPlainPlay() && canHeroCollect()) {
         sacrificeComplete();
     } else if (!g_game->isGameOver()) {
         g_game->run.after(0, [this] { completeWhenFree(); });
@@ -194,10 +201,20 @@ void DailySacrifices::msgComplete() {
     g_ui->pauseForCutScene(false);
     if (!liveHero()) return;
 
-    g_currentLevel->pillar->spitOutXP(currentSacrifice()->reward());
+    g_player->xpOwed += currentSacrifice()->reward();
     changeSacrifice(0);
     inGameUI_->isVisible = false;
     g_player->save();
+}
+
+// An orb that the hero is not there for stays owed, and comes in a later fountain, in this run or the next.
+void DailySacrifices::spitOutReward() {
+    g_currentLevel->pillar->spitOutXP(g_player->xpOwed, [](int value) {
+        if (!canHeroCollect()) return false;
+        g_player->xpOwed -= value;
+        return true;
+    });
+    fountain_ = g_game->run.after(Pillar::FOUNTAIN_TIME, [] {});
 }
 
 // The draw.

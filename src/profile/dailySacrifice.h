@@ -71,6 +71,7 @@ private:
     void completeWhenFree();
     void sacrificeComplete();
     void msgComplete();
+    void spitOutReward();
 
     // Puts a row in force, or none for 0, and remembers the one that was.
     void changeSacrifice(int index);
@@ -81,6 +82,8 @@ private:
     Ref<SacrificeButton> gameOverUIButton_;
     // The run in which a finished challenge is on its way to its reward.
     Ref<Owner> completingRun_;
+    // Pending while the pillar spits.
+    Task fountain_;
 };
 
 extern DailySacrifices* g_dailySacrifices;

@@ -116,9 +116,8 @@ int Player::getMaxShields() const {
 
 void Player::logEvent(const std::string& name) const {
     if (!analytics) return;
-    const int seconds = g_game ? static_cast<int>(g_game->time / 1000) : 0;
     const bool isEndless = g_game && g_game->mode == GameMode::ENDLESS;
-    analytics->logEvent(name, {{"time", fmt::format("{}:{:02}", seconds / 60, seconds % 60)},
+    analytics->logEvent(name, {{"time", milisecondsToTimeString(g_game ? g_game->time : 0)},
                                {"xp", std::to_string(xp)},
                                {"mode", isEndless ? "ENDLESS" : "NORMAL"},
                                {"powers", describeBuild(*this)},

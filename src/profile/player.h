@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/characters.h"
+#include "frame/moreMath.h"
 #include "platform/owner.h"
 #include "platform/storage/storage.h"
 #include "profile/powerItem.h"
@@ -45,7 +46,7 @@ struct SavedValues {
     int attackDamage = baseStats::ATTACK;
     int moveSpeed = baseStats::SPEED;
     ClassName currentClass = ClassName::HERO;
-    int newPowersMask = 0;
+    BitMask newPowersMask = 0;  // by each power's `i`
     int firstUserExplanation = 0;
     int sessions = 0;
     bool rateThisApp = false;
@@ -79,6 +80,7 @@ public:
 
     int startLevel = 0;
     int xpGained = 0;
+    int xpOwed = 0;      // of a daily reward, what the pillar has yet to spit out
     int sacrifices = 0;  // kills in this run
     bool updateScore = false;
     bool logJoystick = false;

@@ -124,7 +124,7 @@ void Player::addStatUnit(PowerItem& stat) {
 void Player::itemNoLongerNew(Power name) {
     PowerItem& item = getItem(name);
     item.isNew = false;
-    newPowersMask &= ~item.newBit();
+    newPowersMask = removeFromMask(newPowersMask, item.i());
 }
 
 std::vector<PowerItem*>& Player::slotsOf(const PowerItem& item) {

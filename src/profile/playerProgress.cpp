@@ -122,7 +122,7 @@ void Player::presentMilestone(const Milestone& milestone) {
         powers.push_back(&item);
         if (milestone.gift > 0) continue;
         item.isNew = true;
-        newPowersMask |= item.newBit();
+        newPowersMask = addToMask(newPowersMask, item.i());
     }
     if (powers.empty() || !liveHero()) return;
 
@@ -146,7 +146,8 @@ void Player::offerRating() {
 }
 
 void Player::rateApp() {
-    if (g_game->isGameOver()) return;
+    // It must not replace a dialog that has paused the game, which nothing would resume then.
+    if (g_game->isGameOver() || g_dialog->isShowing()) return;
     g_dialog->show("Rate Zelkor?", fmt::format("Enjoying the game? Rate this app and receive {} @", RATING_REWARD),
                    {.buttons = {{.imageIndex = ButtonFrame::CHECK, .onComplete = [this] { acceptRating(); }},
                                 {.imageIndex = ButtonFrame::CROSS}}});

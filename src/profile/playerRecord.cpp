@@ -46,7 +46,7 @@ bool Player::save() {
     musicOn = g_music;
     soundOn = g_sound;
     Data->clear();
-    Data->setTable(writeRecord(*this));
+    Data->initTable(writeRecord(*this));
     if (g_ui && g_game && g_game->mode != GameMode::ENDLESS) g_ui->setLevel(currentLevel);
     const bool isWritten = Data->save();
 

@@ -81,8 +81,8 @@ struct PowerItem {
 
     bool isBought() const { return state == PowerState::ACTIVE || state == PowerState::INACTIVE; }
     bool takesSlot() const { return type == PowerType::ABILITY || type == PowerType::TRAIT; }
-    // Its bit in the profile's `newPowersMask`.
-    int newBit() const { return 2 << static_cast<int>(name); }
+    // Its place in the catalogue, from 1: its bit in the profile's `newPowersMask`.
+    int i() const { return static_cast<int>(name) + 1; }
 };
 
 // The rows as a new player has them, in the order of `Power`.

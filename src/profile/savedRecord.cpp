@@ -176,12 +176,12 @@ int restartPoint(int level) {
 
 // What the record leaves to be worked out: unlocked powers, full stats and new marks.
 void deriveStates(Player& player) {
-    int newPowers = 0;
+    BitMask newPowers = 0;
     for (PowerItem& item : player.inventory) {
         if (item.state == PowerState::LOCKED && item.level <= player.maxLevel) item.state = PowerState::UNLOCKED;
         if (item.type == PowerType::STAT && item.amount == item.maxAmount) item.state = PowerState::ACTIVE;
-        item.isNew = (player.newPowersMask & item.newBit()) != 0;
-        if (item.isNew) newPowers |= item.newBit();
+        item.isNew = isInMask(player.newPowersMask, item.i());
+        if (item.isNew) newPowers = addToMask(newPowers, item.i());
     }
     // A bit of no power could never be cleared.
     player.newPowersMask = newPowers;
@@ -192,6 +192,8 @@ void deriveStates(Player& player) {
 Record writeRecord(const Player& player) {
     SavedValues values = player;
     values.currentLevel = restartPoint(values.currentLevel);
+    // Should the game end now, the next launch finds the rest of the reward in the balance.
+    values.xp = cappedSum(values.xp, player.xpOwed);
 
     Record record{{"version", g_version}};
     forEachKey(values, player.inventory,
@@ -204,6 +206,7 @@ Record writeRecord(const Player& player) {
 void readRecord(const Record& record, Player& player) {
     SavedValues& values = player;
     values = {};
+    player.xpOwed = 0;
     // Copied into place, since the interface holds on to the rows.
     std::ranges::copy(newInventory(), player.inventory.begin());
     forEachKey(values, player.inventory, [&](std::string_view key, auto& value, Range range) {

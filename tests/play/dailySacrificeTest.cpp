@@ -36,9 +36,13 @@ protected:
     bool waitForTheScene() {
         return waitUntil([this] { return game->shows("Sacrifice Complete"); });
     }
-    // Runs until any fountain has ended, and answers the power that came of it, collected or not.
+    // Runs until any fountain has ended, and answers the power that came of it.
     int rewardSpatOut() {
         wait(5000);
+        return powerInSight();
+    }
+    // Collected or not.
+    static int powerInSight() {
         int power = g_player->xp;
         for (const Item* orb : g_game->itemsGroup) power += orb ? orb->xp : 0;
         return power;
@@ -49,6 +53,12 @@ protected:
         game->press(button);
         wait(POP_TIME);
     }
+
+    const std::pair<const char*, Callback> interruptions[3] = {
+        {"death", [] { g_hero->die(); }},
+        {"restart", [] { g_game->abandonRun(); }},
+        {"relaunch", [this] { game->relaunch(); }},
+    };
 };
 
 TEST_F(DailySacrifice, EachKindCountsItsOwnDeedAndNoOther) {
@@ -132,11 +142,6 @@ TEST_F(DailySacrifice, CompletionClearsThePillarAndPaysOnce) {
 }
 
 TEST_F(DailySacrifice, AnInterruptedCompletionIsPaidOnceInTheNextRun) {
-    const std::pair<const char*, Callback> interruptions[] = {
-        {"death", [] { g_hero->die(); }},
-        {"restart", [] { g_game->abandonRun(); }},
-        {"relaunch", [this] { game->relaunch(); }},
-    };
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
         startWith(ACCURACY);
@@ -149,6 +154,33 @@ TEST_F(DailySacrifice, AnInterruptedCompletionIsPaidOnceInTheNextRun) {
         ASSERT_TRUE(waitUntil(isPaid));
         EXPECT_EQ(rewardSpatOut(), 500);
     }
+}
+
+TEST_F(DailySacrifice, WhatAnInterruptedFountainStillOwesComesOnce) {
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        startWith(ACCURACY);
+        // Out of the orbs' way.
+        g_hero->setPosition({0, -150});
+        hit(10);
+        ASSERT_TRUE(waitUntil([] { return powerInSight() > 0; }));
+        const int lost = powerInSight();
+        ASSERT_LT(lost, 500);
+        interrupt();
+        wait(5000);
+        startRun(1);
+        EXPECT_EQ(rewardSpatOut(), 500 - lost);
+        EXPECT_EQ(rewardSpatOut(), 500 - lost) << "and no more";
+    }
+}
+
+TEST_F(DailySacrifice, TheRatePromptLeavesItsDialogAlone) {
+    startWith(HEARTS, 0, 18);
+    g_player->levelUp();
+    game->press(BAR);
+    wait(2 * POP_TIME);
+    game->press(CHECK);
+    EXPECT_FALSE(g_game->isPaused());
 }
 
 TEST_F(DailySacrifice, CompletionWaitsBehindAMilestonesPopup) {
