@@ -72,6 +72,14 @@ void showLoadingText() {
     g_loadingTXT->setScale(2);
 }
 
+void onDevelopersKey(std::string_view key) {
+    if (key == "f" && g_isSimulator) takeScreentShot();
+    if (key == "b" && !g_release) {
+        g_debug = !g_debug;
+        g_physics->setDebugDraw(g_debug);
+    }
+}
+
 }  // namespace
 
 Application::Application() : modules_(std::make_unique<Modules>()) {
@@ -157,7 +165,7 @@ void Application::resume() {
 }
 
 bool Application::onKey(const KeyEvent& event) {
-    if (g_isSimulator && event.keyName == "f" && event.phase == KeyPhase::DOWN) takeScreentShot();
+    if (event.phase == KeyPhase::DOWN) onDevelopersKey(event.keyName);
     return !g_ui || g_ui->keyEvent(event);
 }
 

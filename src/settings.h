@@ -19,7 +19,7 @@ struct Performance {
 };
 
 inline constexpr double g_version = 1.292;
-extern bool g_finalRelease;  // no console output, and ads out of test mode
+extern bool g_finalRelease;  // no console output, and the live keys for push notifications
 extern bool g_release;       // the intro runs, and the debug switches are forced off
 
 // Timings and tuning.
@@ -46,7 +46,7 @@ inline constexpr std::string_view g_bossMusic = "Music/Boss.mp3";
 extern bool g_useSSL;  // false keeps the player's record in a separate box, for testing
 extern bool g_music;
 extern bool g_sound;
-extern bool g_v2Mode;              // the current layout of the banner, buttons and menus
+extern bool g_v2Mode;              // the current layout of the banner
 extern bool g_notchHider;          // tall iPhones get covers for their notch
 extern bool g_pickUpSwordOnStart;  // true until the first run after a launch has begun
 extern bool g_showAds;
@@ -60,9 +60,9 @@ extern std::string g_iOSLink;           // ZELKOR_IOS_LINK
 extern std::string g_androidLink;       // ZELKOR_ANDROID_LINK
 
 // Debug switches.
-extern bool g_debug;  // draws the physics bodies
-extern bool g_demoMode;
-extern bool g_noEnemies;
+extern bool g_debug;      // draws the physics bodies; outside a release, the key "b" toggles it
+extern bool g_demoMode;   // short waves, early powers, half prices and double pickups
+extern bool g_noEnemies;  // levels pass empty; outside a release they never pass
 extern bool g_endlessMode;
 extern bool g_superEndless;
 extern int g_cheatLevelStart;  // 0 for none
@@ -73,7 +73,7 @@ extern std::optional<double> g_forcedEnemeyHealth;
 extern bool g_testScore;
 extern bool g_testGameOverMenu;
 extern bool g_testGrowInPower;
-extern bool g_trailer;
+extern bool g_trailer;  // for recording: no sign-in, and every level open
 
 // Gives every setting the value with which a launch starts.
 void loadSettings();

@@ -53,6 +53,13 @@ const WaveEntry* waveOf(int level) {
     return g_noEnemies || level > std::ssize(table) ? nullptr : &table[level - 1];
 }
 
+// For working on the popup without playing up to a milestone. It comes once.
+void previewGrowInPower() {
+    if (!g_testGrowInPower || g_game->time < 2200) return;
+    g_testGrowInPower = false;
+    g_ui->showGrowInPower(0, 0, g_player->getItem(Power::PUSH), &g_player->getItem(Power::FREEZE));
+}
+
 }  // namespace
 
 // All that lasts for one run. The cut-scenes own their timers, so a new run is safe from the last one's.
@@ -115,6 +122,7 @@ void Level::enterFrame() {
         scheduleWaves();
     }
     pillar->enterFrame();
+    if (!isHeld) previewGrowInPower();
 }
 
 void Level::stepStartRitual() {
@@ -122,6 +130,7 @@ void Level::stepStartRitual() {
 }
 
 void Level::scheduleWaves() {
+    if (g_noEnemies && !g_release) return;
     if (g_game->liveEnemies > 0 || g_player->currentLevel == 0 || run_->startRitual.isSwordWaiting()) return;
     if (run_->waveCountdown > 0) {
         run_->waveCountdown -= g_msPerFrame;

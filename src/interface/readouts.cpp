@@ -11,8 +11,10 @@
 #include "interface/button.h"
 #include "interface/pump.h"
 #include "platform/display/stage.h"
+#include "platform/random.h"
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
+#include "settings.h"
 
 namespace zelkor {
 namespace {
@@ -42,7 +44,7 @@ Readouts::Readouts(double pauseButtonSize)
 }
 
 void Readouts::reset() {
-    showScore(0);
+    showScore(g_testScore ? random(0, 999'999) : 0);
     if (g_game->mode == GameMode::ENDLESS) {
         level_.setTextColor(CLOCK_COLOR);
         setClock();

@@ -23,14 +23,18 @@ constexpr double WIDEST_SPACING = 80;
 constexpr double LEVEL_GAP = 4;
 constexpr double FOOT_SPACING = 90;
 
+int highestOpenLevel() {
+    return g_trailer ? g_maxLevels : g_player->maxLevel;
+}
+
 bool isLocked(int level) {
-    return level > g_player->maxLevel;
+    return level > highestOpenLevel();
 }
 
 }  // namespace
 
 LevelSelect::LevelSelect(std::function<void(RunStart)> start, Callback onBack) : start_(std::move(start)) {
-    const int count = (std::min(g_player->maxLevel + BLOCK, g_maxLevels) - 1) / BLOCK + 1;
+    const int count = (std::min(highestOpenLevel() + BLOCK, g_maxLevels) - 1) / BLOCK + 1;
     const double spacing = std::min(ROW_WIDTH / count, WIDEST_SPACING);
     for (int i = 0; i < count; ++i) {
         addLevel(i * BLOCK + 1, {CENTER_X + (i - (count - 1) / 2.0) * spacing, ROW_Y}, spacing - LEVEL_GAP);
