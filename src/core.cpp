@@ -69,7 +69,7 @@ void measureInsets(const Device& device) {
 void choosePerformanceTier(const Device& device) {
     const bool isDense = device.densityDpi > 320 && isOneOf(device.densityClass, {"xhdpi", "xxhdpi", "xxxhdpi"});
     if (isAndroid() && !isDense) g_performance = {.numClouds = 60, .physicsStep = 1, .quality = Quality::POOR};
-    if (isOneOf(device.architecture, {"iPhone3,1", "iPhone2,1", "iPod3,1"})) {
+    if (isOneOf(g_architecture, {"iPhone3,1", "iPhone2,1", "iPod3,1"})) {
         g_performance = {.numClouds = 70, .physicsStep = 2, .quality = Quality::POOR};
     }
 }

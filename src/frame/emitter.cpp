@@ -35,9 +35,9 @@ void Emitter::setColor(int red, int green, int blue) {
 }
 
 void Emitter::emit(Group& group, Vec2 from) const {
-    if (!isActive) return;
+    if (!isactive) return;
     const int angle = random(0, 359);
-    const Vec2 end = from + vecFromAngleFixed(angle, random(0.7 * radiusRange, 1.3 * radiusRange));
+    const Vec2 end = from + VecFromAngleFixed(angle, random(0.7 * radiusRange, 1.3 * radiusRange));
 
     Shape& particle = addParticle(*this, group, angle);
     particle.setPosition(from);
@@ -50,7 +50,7 @@ void Emitter::emit(Group& group, Vec2 from) const {
                     .onComplete = [&particle] { particle.remove(); }});
 }
 
-Vec2 vecFromAngleFixed(double degrees, double length) {
+Vec2 VecFromAngleFixed(double degrees, double length) {
     return -vectorFromAngle(degrees) * length;
 }
 

@@ -19,14 +19,16 @@ struct Emitter {
     std::string particleImage;  // in place of the square
     Vec2 particleImageSize;
     std::optional<Color> color;
-    bool isActive = true;
+    bool isactive = true;
 
+    void Activate() { isactive = true; }
+    void Deactivate() { isactive = false; }
     void setColor(int red = RANDOM_COMPONENT, int green = RANDOM_COMPONENT, int blue = RANDOM_COMPONENT);
     // Throws one particle, unless the emitter is inactive.
     void emit(Group& group, Vec2 from) const;
 };
 
 // An angle of 0 points down the screen.
-Vec2 vecFromAngleFixed(double degrees, double length = 1);
+Vec2 VecFromAngleFixed(double degrees, double length = 1);
 
 }  // namespace zelkor

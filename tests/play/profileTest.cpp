@@ -125,6 +125,7 @@ TEST_F(Profile, ARebuildSellsEverythingBackAndShrinksTheHero) {
     startRun();
     ASSERT_EQ(g_hero->health, 6);
     g_player->addScore(730);
+    g_ui->createBossHealth("Nobody", 5);
 
     const int xp = g_player->xp;
     g_player->rebuild();
@@ -136,6 +137,7 @@ TEST_F(Profile, ARebuildSellsEverythingBackAndShrinksTheHero) {
     EXPECT_EQ(g_hero->maxHealth, 4);
     wait(1500);
     EXPECT_TRUE(game->shows("730"));
+    EXPECT_TRUE(game->shows("Nobody")) << "a living boss keeps its bar";
 }
 
 TEST_F(Profile, AMilestonePaysOnceAndOffersWhatWasNotBoughtEarly) {

@@ -67,6 +67,22 @@ TEST_F(SavedRecord, TheSoundSettingsComeBackAtLaunch) {
     EXPECT_TRUE(g_sound);
 }
 
+TEST_F(SavedRecord, ADevelopersSwitchesMoveTheStartTheUnlocksAndTheBox) {
+    player.reset();
+    g_cheatLevelStart = 37;
+    g_demoMode = true;
+    g_useSSL = false;
+    player.emplace();
+    EXPECT_EQ(player->startLevel, 37);
+    EXPECT_EQ(player->maxLevel, 37);
+    EXPECT_EQ(player->getItem(Power::MAGNET).state, PowerState::UNLOCKED);
+    EXPECT_EQ(player->getItem(Power::DART).state, PowerState::UNLOCKED);
+    EXPECT_EQ(player->getItem(Power::REGEN).level, 5);
+
+    ASSERT_TRUE(player->save());
+    EXPECT_TRUE(saved().empty());
+}
+
 TEST_F(SavedRecord, ADamagedValueIsMendedAndTheRestIsKept) {
     struct Case {
         Record given;
