@@ -150,7 +150,7 @@ void Item::applyEdgeRules() {
 }
 
 void Item::leaveEdge(double excess) {
-    constexpr double TOO_FAR_OUT = 4900;
+    constexpr double TOO_FAR_OUT = 4900;  // a difference of squared distances, as `excess` is
     isFalling = true;
     if (params_.canFall || excess > TOO_FAR_OUT) {
         behindPillar_ = g_currentLevel->insertFallingObject(*this);

@@ -123,6 +123,7 @@ void TreasureChest::dropLoot() {
     if (random(1, 5) >= 3) after(700, [this] { spill(createShield(position()), 16, 24); });
 
     const int power = 5 * random(4, 30 + std::ceil(0.75 * g_player->currentLevel));
+    // The orbs come thick at first and thin out.
     int latestAllowed = 0;
     int lastDelay = 0;
     for (const int value : splitPowerIntoOrbs(power)) {

@@ -64,6 +64,8 @@ public:
     static constexpr int AWAITING_HERO = 1, WAITING_UNSEEN = 2, APPEARING = 3;
     // From this many hearts at creation a creature is big: it shakes off stuns and fire sooner.
     static constexpr int BIG_HEALTH = 6;
+    // With no more hearts than this even a boss can be knocked off the pillar.
+    static constexpr int NEARLY_BEATEN = 2;
 
     CreatureParams& params;
 

@@ -99,7 +99,6 @@ bool Creature::cripple(double ms) {
 
 // What can't fall is held on the pillar, unless it is nearly beaten and has just been hit.
 void Creature::applyEdgeRules() {
-    constexpr int NEARLY_BEATEN = 2;
     constexpr double REELING_TIME = 1000;
     const bool onItsFeet = !isFalling && state != State::SPAWN && state != State::EAGLE;
 

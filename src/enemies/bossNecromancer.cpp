@@ -16,6 +16,7 @@ namespace {
 
 constexpr double CAST_TIME = 2600;
 constexpr double CAST_COOL_DOWN = 5000;
+constexpr double BUBBLE_TIME = 2000;
 // With more enemies than this alive he raises fewer skeletons.
 constexpr int CROWD = 7;
 
@@ -46,7 +47,7 @@ private:
     double bubbleTimer_ = 0;
 };
 
-Necromancer::Necromancer(NpcParams table) : Caster(std::move(table)), castTimeStamp_(g_game->time - 16000) {
+Necromancer::Necromancer(NpcParams table) : Caster(std::move(table)), castTimeStamp_(g_game->time - CAST_COOL_DOWN) {
     // Nothing can touch him in his first seconds, and his first spell takes no time.
     lastDamageTime = g_game->time + 6000;
 }
@@ -77,22 +78,24 @@ void Necromancer::die() {
 }
 
 double Necromancer::AIflee(const AIDecision& decision) {
+    constexpr double CAST_DISTANCE = 130;
     const bool recasts = wantsMoreSkeletons();
     if (g_game->time - castTimeStamp_ > CAST_COOL_DOWN && (!bubble_ || recasts)) {
         stop();
         changeState(State::CAST);
         return 0;
     }
-    retreat(decision, 130);
+    retreat(decision, CAST_DISTANCE);
     return 200 + random(0, 200);
 }
 
 bool Necromancer::wantsMoreSkeletons() {
+    constexpr double PATIENCE = 1600;
     if (!startCastTimeStamp_) {
         if (g_game->liveEnemies < CROWD) startCastTimeStamp_ = g_game->time;
         return false;
     }
-    if (g_game->time - *startCastTimeStamp_ <= 1600) return false;
+    if (g_game->time - *startCastTimeStamp_ <= PATIENCE) return false;
     startCastTimeStamp_.reset();
     return true;
 }
@@ -100,11 +103,12 @@ bool Necromancer::wantsMoreSkeletons() {
 // Between the old bubble and the new one he is open to attack, unless he was hit a moment ago and casts at once.
 void Necromancer::ownState() {
     enum { STARTING = 1, GATHERING, CASTING };
+    const bool wasJustHit = g_game->time - lastDamageTime < 1000;
     if (subState == STARTING) {
         popBubble();
         sprite->play("precast");
         subState = GATHERING;
-    } else if (subState == GATHERING && (stateTime > CAST_TIME / 2 || g_game->time - lastDamageTime < 1000)) {
+    } else if (subState == GATHERING && (stateTime > CAST_TIME / 2 || wasJustHit)) {
         cast();
         subState = CASTING;
     } else if (subState == CASTING && stateTime >= CAST_TIME) {
@@ -121,7 +125,7 @@ void Necromancer::cast() {
     bubble_ = &addBubble(*view);
     bubble_->fillColor = {80, 50, 80};
     bubble_->blendMode = BlendMode::ADD;
-    bubbleTimer_ = 2000;
+    bubbleTimer_ = BUBBLE_TIME;
     bubble_->after(400, [this] { raiseBubble(); });
 }
 

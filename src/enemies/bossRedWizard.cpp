@@ -19,13 +19,8 @@ public:
     }
 
     bool changeState(State next) override {
-        const bool wasBlinking = state == State::BLINK;
-        if (!Wizard::changeState(next)) return false;
-        if (wasBlinking) {
-            fadeBlinkImage(300);
-            laughIfUnhurt();
-        }
-        return true;
+        if (state == State::BLINK && next != State::BLINK) laughIfUnhurt();
+        return Wizard::changeState(next);
     }
 
 private:
@@ -55,7 +50,8 @@ Npc& createRedWizard(const SpawnParams& overrides) {
     p.killedHeroMsgs = {"Extra crispy!"};
     p.defaultSprite = wizardSprite("Art/redWizardSprite.png", 500);
 
-    const BlinkParams blink{.blinkDistance = 130, .blinkTime = 700, .blinkCoolDown = 3000, .firstBlinkAfter = 1500};
+    const BlinkParams blink{
+        .blinkDistance = 130, .blinkTime = 700, .blinkCoolDown = 3000, .firstBlinkAfter = 1500, .flashTime = 300};
     return createNPC<RedWizard>(std::move(p), overrides, blink);
 }
 

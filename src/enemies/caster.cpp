@@ -24,15 +24,16 @@ bool Caster::canBeAttacked() const {
 
 void Caster::rangedAttackState() {
     enum { WINDING_UP = 1, AIMING, AIMED, GATHERING, RESTING };
+    constexpr double AIMED_AT = 400, GATHERS_AT = 900;
     if (!target_) {
         changeState(State::IDLE);
     } else if (subState == WINDING_UP && stateTime > shot_.strikeTime) {
         raiseStaff();
         subState = AIMING;
-    } else if (subState == AIMING && stateTime > 400) {
+    } else if (subState == AIMING && stateTime > AIMED_AT) {
         faceTarget(target_->position());
         subState = AIMED;
-    } else if (subState == AIMED && stateTime > 900) {
+    } else if (subState == AIMED && stateTime > GATHERS_AT) {
         playPose("attack", GATHER);
         AM->play(AM->load("Sound/fireBallStart.mp3"));
         subState = GATHERING;

@@ -17,11 +17,13 @@ protected:
 
     void pullDown(double share);
     // Lets it turn freely and spins it, one way or the other.
-    void spin(double impulse, double angularDamping);
+    void spin(double impulse, double angularDamping = 0.04);
+    bool isAloft() const { return !groundY_ || *groundY_ > y + 1; }
     // Of its shadow, which is fainter the higher it flies.
     double shade() const;
 
     static constexpr double AIR_DAMPING = 0.1;
+    static constexpr double GROUND_DAMPING = 5;
 
     // None while it is over the void.
     std::optional<double> groundY_;

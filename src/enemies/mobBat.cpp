@@ -14,7 +14,6 @@ namespace {
 
 constexpr double FLAP_TIME = 100;
 constexpr double FAR_OUT = 600;
-constexpr double SPIN_DAMPING = 0.04;
 
 }  // namespace
 
@@ -64,7 +63,7 @@ void Bat::followGround() {
     double ground = groundY_.value_or(y + params.airHeight);
     if (y >= ground) {
         ground = y;
-        setDamping(isDead ? 15 : 5);
+        setDamping(isDead ? 3 * GROUND_DAMPING : GROUND_DAMPING);
     } else {
         setDamping(AIR_DAMPING);
         if (!isDead && state != State::STUNNED) {
@@ -82,18 +81,19 @@ void Bat::followGround() {
 
 // It steers only sideways; its height comes from flapping against the pull.
 bool Bat::handleMovement() {
+    constexpr double DIVING_SPEED = 50;
     rotation = 0;
     setDamping(std::abs(home_.x - x) < radius ? hoverDamping() : AIR_DAMPING);
 
     Vec2 velocity = body()->linearVelocity();
     bool flaps = false;
-    if (g_game->time >= nextFlapTime_ && velocity.y > -speed) {
+    if (g_game->time >= nextFlapTime_ && velocity.y > -params.speed) {
         const bool isNearGround = groundY_ && y >= *groundY_ - 2 * radius;
         const bool isTooHigh = !isNearGround && y > home_.y && y < -params.outOfBounds;
         flaps = (isNearGround || y > home_.y) && !isTooHigh;
-        if (isTooHigh) velocity.y = 50;
+        if (isTooHigh) velocity.y = DIVING_SPEED;
     }
-    if (!groundY_ || *groundY_ > y + 1) body()->setLinearVelocity({steeredSpeed(velocity.x), velocity.y});
+    if (isAloft()) body()->setLinearVelocity({steeredSpeed(velocity.x), velocity.y});
     if (flaps) {
         body()->applyLinearImpulse({0, -flight_.flapImpulse * params.density});
         nextFlapTime_ = g_game->time + FLAP_TIME + random(0, 250);
@@ -109,10 +109,12 @@ bool Bat::handleMovement() {
 }
 
 double Bat::steeredSpeed(double across) const {
-    double goal = home_.x < x ? -speed : speed;
-    if (isOutOfBounds) goal *= std::abs(x) > FAR_OUT ? 1.5 * 2.5 : 1.5;
+    constexpr double HURRY = 1.5, HURRY_FROM_AFAR = 3.75;
+    const double agility = 0.0007 * radius;  // the share of its speed that it gains per ms
+    double goal = home_.x < x ? -params.speed : params.speed;
+    if (isOutOfBounds) goal *= std::abs(x) > FAR_OUT ? HURRY_FROM_AFAR : HURRY;
 
-    const double change = goal * g_msPerFrame * 0.0007 * radius;
+    const double change = goal * agility * g_msPerFrame;
     // Flying the wrong way it always turns back, however fast it was flung.
     const bool isTooFast = across * goal > 0 && std::abs(across) > std::abs(goal);
     return isTooFast ? across - change : across + change;
@@ -156,7 +158,7 @@ bool Bat::changeState(State next) {
 }
 
 void Bat::stun(double ms, bool forced) {
-    if (!isDead && (forced || canBeStunned())) spin(random(8, 10) * flight_.stunAnglurImpulse, SPIN_DAMPING);
+    if (!isDead && (forced || canBeStunned())) spin(random(8, 10) * flight_.stunAnglurImpulse);
     Flier::stun(ms, forced);
 }
 
@@ -164,7 +166,7 @@ HitResult Bat::takeDamage(const Blow& blow, const Creature* attacker) {
     const HitResult result = Flier::takeDamage(blow, attacker);
     if (frozen) return result;
     if (result == HitResult::KILLED) AM->play(params.painSound);
-    if (result == HitResult::HIT) spin(5 * flight_.stunAnglurImpulse, SPIN_DAMPING);
+    if (result == HitResult::HIT) spin(5 * flight_.stunAnglurImpulse);
     return result;
 }
 

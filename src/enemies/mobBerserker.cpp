@@ -22,14 +22,12 @@ void Berserker::setMovementFacing() {
 }
 
 double Berserker::endSpawn() {
+    constexpr double FIRST_RAGE_TIME = 800;
     rage();
-    return Soldier::endSpawn() + 800;
+    return Soldier::endSpawn() + FIRST_RAGE_TIME;
 }
 
-double Berserker::topSpeed() const {
-    return state == State::CHARGE ? charge_.chargeSpeed : Soldier::topSpeed();
-}
-
+// Keeping it stunned only brings its next charge nearer.
 void Berserker::onStunnedAgain() {
     Soldier::onStunnedAgain();
     lastCharge_ -= 3000;
@@ -56,6 +54,8 @@ bool Berserker::startsCharge(const AIDecision& decision, int chance) {
 
 void Berserker::ownState() {
     constexpr double LONGEST_CHARGE = 3500;
+    // Not even a crippling blow slows a charge.
+    speed = charge_.chargeSpeed;
     if (subState == STARTING) {
         rage();
         moveSound_ = AM->load("Sound/footstepsHeavyRun.mp3");
@@ -94,15 +94,18 @@ void Berserker::startDash() {
 
 // Ahead of a hero who moves, and a little beyond him.
 Vec2 Berserker::aimAt(const Hero& hero) const {
+    constexpr double LEADS_FROM = 50, SCATTERS_FROM = 40;
+    constexpr double LEAD_SECONDS = 0.95;
     const Vec2 toHero = vectorNormalizedSafe(hero.position() - position());
     const double distance = lengthBetween(position(), hero.position());
 
     Vec2 aim = hero.position() + toHero * 1.75 * radius;
-    if (hero.isMoving() && distance > 50 && dot(hero.dir, toHero) > -0.5) aim += hero.dir * hero.speed * 0.95;
+    const bool comesHeadOn = dot(hero.dir, toHero) <= -0.5;
+    if (hero.isMoving() && distance > LEADS_FROM && !comesHeadOn) aim += hero.dir * hero.speed * LEAD_SECONDS;
     aim = adjustForOutOfBounds(aim, params.outOfBounds).point;
 
     const double scatter = 0.8 * radius;
-    return distance > 40 ? aim + Vec2{random(-scatter, scatter), random(-scatter, scatter)} : aim;
+    return distance > SCATTERS_FROM ? aim + Vec2{random(-scatter, scatter), random(-scatter, scatter)} : aim;
 }
 
 // On arrival the steering has stopped it already; a dash that ran out of time slides to a halt.

@@ -28,7 +28,6 @@ private:
     enum { STARTING = 1, RAGING, DASHING, SLIDING };
 
     double endSpawn() override;
-    double topSpeed() const override;
     void onStunnedAgain() override;
     double AIattack(const AIDecision& decision) override;
     double AIpursue(const AIDecision& decision) override;

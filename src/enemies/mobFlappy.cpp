@@ -16,6 +16,7 @@ constexpr double START_X = 400;
 constexpr double ESCAPE_X = 450;
 constexpr double EARSHOT_X = 360;
 constexpr double FLAP_TIME = 180;
+constexpr double FLAP_IMPULSE = 4.2;  // times its density
 constexpr double TUMBLE_IMPULSE = 90;
 
 NpcParams flappyParams() {
@@ -85,19 +86,20 @@ bool Flappy::enemyThink(bool force) {
 }
 
 bool Flappy::handleMovement() {
-    if (!groundY_ || *groundY_ > y + 1) {
+    if (isAloft()) {
         Vec2 velocity = body()->linearVelocity();
         const double pace = std::abs(velocity.x);
-        if (pace < speed || pace > 1.25 * speed) velocity.x = std::copysign(speed, exit_.x);
+        if (pace < params.speed || pace > 1.25 * params.speed) velocity.x = std::copysign(params.speed, exit_.x);
         body()->setLinearVelocity(velocity);
         if (inControl_) tilt(velocity);
     }
     if (!inControl_) levelOut();
 
-    const bool isLow = y > exit_.y + params.airHeight / 2 || (groundY_ && y > *groundY_ + 1);
+    // Knocked to the ground above its cruising height it must flap too, or it would sit there for good.
+    const bool isLow = y > exit_.y + params.airHeight / 2 || !isAloft();
     if (isLow && g_game->time > nextFlapTime_) {
         if (std::abs(x) < EARSHOT_X) AM->play(AM->load("Sound/birdFlap.mp3"));
-        body()->applyLinearImpulse({0, -4.2 * params.density});
+        body()->applyLinearImpulse({0, -FLAP_IMPULSE * params.density});
         nextFlapTime_ = g_game->time + FLAP_TIME + random(0, 300);
     }
     return true;
@@ -105,9 +107,10 @@ bool Flappy::handleMovement() {
 
 // Beak up while it climbs, and down while it sinks.
 void Flappy::tilt(Vec2 velocity) {
+    constexpr double STEEPEST_CLIMB = -30, STEEPEST_DIVE = 45;
     const double side = velocity.x > 0 ? 1 : -1;
-    const double rate = velocity.y > 0 ? 20 : -40;
-    rotation = side * clamp(side * rotation + rate * g_msPerFrame * 0.005, -30, 45);
+    const double degreesPerMs = velocity.y > 0 ? 0.1 : -0.2;
+    rotation = side * clamp(side * rotation + degreesPerMs * g_msPerFrame, STEEPEST_CLIMB, STEEPEST_DIVE);
 }
 
 void Flappy::levelOut() {
@@ -120,6 +123,7 @@ void Flappy::levelOut() {
 
 void Flappy::flightMechanics() {
     constexpr double PULL = 0.9;
+    constexpr double GROUND_SINK_RATE = 0.145;  // per ms
     shadow->isVisible = !Level::outOfBounds({x, y + shadow->y});
     if (Level::outOfBounds({x, y + radius})) {
         groundY_.reset();
@@ -130,11 +134,11 @@ void Flappy::flightMechanics() {
     double ground = groundY_.value_or(y + params.airHeight);
     if (y >= ground) {
         ground = y;
-        setDamping(isDead ? 10 : 5);
+        setDamping(isDead ? 2 * GROUND_DAMPING : GROUND_DAMPING);
     } else {
         setDamping(AIR_DAMPING);
         ground = std::min(ground, y + 3 * params.airHeight);
-        if (y < exit_.y && ground - y < params.airHeight) ground += g_msPerFrame * 0.145;
+        if (y < exit_.y && ground - y < params.airHeight) ground += g_msPerFrame * GROUND_SINK_RATE;
         pullDown(PULL);
     }
     groundY_ = ground;
@@ -147,7 +151,7 @@ HitResult Flappy::takeDamage(const Blow& blow, const Creature* attacker) {
     inControl_ = false;
     if (frozen) return result;
     if (result == HitResult::KILLED) AM->play(params.painSound);
-    if (result == HitResult::HIT) spin(TUMBLE_IMPULSE, 0.04);
+    if (result == HitResult::HIT) spin(TUMBLE_IMPULSE);
     return result;
 }
 

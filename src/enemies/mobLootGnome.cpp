@@ -73,6 +73,9 @@ public:
     HitResult takeDamage(const Blow& blow, const Creature* attacker) override;
 
 private:
+    // The steps of each of its own states.
+    enum { STARTING = 1, UNDER_WAY };
+
     void spawnState() override;
     void idleState() override;
     void ownState() override;
@@ -98,7 +101,7 @@ private:
     int lootCount_;              // the pickups that blows can still knock out of it
     double loiterTime_ = 19000;  // until it wants to leave
     double warpTime_ = 3000;
-    double lastLaught_ = 0;
+    double lastLaught_ = 0;  // set ahead to keep it quiet for longer
     bool justStole_ = false;
     bool hasShieldLoot_ = false;
     bool hasHealthLoot_ = false;
@@ -135,16 +138,19 @@ void LootGnome::destroy() {
 // It comes sooner when there is plenty to steal, or when the fight is nearly over.
 void LootGnome::spawnState() {
     constexpr double SOON = 1500;
-    const bool isTempted = itemsOnPillar() > 4 || (stateTime > 7000 && g_game->liveEnemies < 4);
-    if (subState == WAITING_UNSEEN && stateTime > 3000 && isTempted)
+    const bool seesPlenty = stateTime > 3000 && itemsOnPillar() > 4;
+    const bool seesFightEnding = stateTime > 7000 && g_game->liveEnemies < 4;
+    if (subState == WAITING_UNSEEN && (seesPlenty || seesFightEnding)) {
         spawnDelay = std::min(spawnDelay, stateTime + SOON);
+    }
     Npc::spawnState();
 }
 
 void LootGnome::idleState() {
-    if (subState != 1 || stateTime <= 200) return;
-    subState = 2;
-    if (g_game->time - lastLaught_ <= 2600 || g_game->isGameOver()) return;
+    constexpr double TIME_BETWEEN_LAUGHS = 2600;
+    if (subState != STARTING || stateTime <= 200) return;
+    subState = UNDER_WAY;
+    if (g_game->time - lastLaught_ <= TIME_BETWEEN_LAUGHS || g_game->isGameOver()) return;
     AM->play(g_sounds->gnomeLaught);
     lastLaught_ = g_game->time;
 }
@@ -203,8 +209,9 @@ bool LootGnome::isFrightened(const Hero& hero) {
 // It leaves a cake alone: a stolen one would hold the waves back for good.
 Item* LootGnome::nearestLoot(const Hero& hero) const {
     constexpr double GUARDED_SQRD = 1500;
+    constexpr double SIGHT = 300;
     Item* nearest = nullptr;
-    double nearestDistance = 300;
+    double nearestDistance = SIGHT;
     for (Item* item : g_game->itemsGroup) {
         if (!item || !item->canPickUp) continue;
         const bool isLoot =
@@ -254,8 +261,8 @@ void LootGnome::stealState() {
     constexpr double STEAL_TIME = 650;
     if (!stealItem_ || !stealItem_->canPickUp) {
         changeState(State::IDLE);
-    } else if (subState == 1) {
-        subState = 2;
+    } else if (subState == STARTING) {
+        subState = UNDER_WAY;
         sprite->play("steal");
         const bool gloats = g_game->time - lastLaught_ > 300;
         AM->play(gloats ? g_sounds->gnomeSteal : g_sounds->gnomeLaught);
@@ -283,7 +290,8 @@ HitResult LootGnome::takeDamage(const Blow& blow, const Creature* /*attacker*/) 
 
 void LootGnome::spillFromBag() {
     --lootCount_;
-    if (random(1, 100) < (hasHealthLoot_ ? 20 : 10)) {
+    const int heartChance = hasHealthLoot_ ? 20 : 10;
+    if (random(1, 100) < heartChance) {
         hasHealthLoot_ = false;
         createHealth(position()).scatter(0.35 + 0.001 * random(1, 30));
     } else {
@@ -307,8 +315,8 @@ void LootGnome::dropLoot() {
 }
 
 void LootGnome::warpState() {
-    if (subState == 1) {
-        subState = 2;
+    if (subState == STARTING) {
+        subState = UNDER_WAY;
         openGate();
     } else if (stateTime > warpTime_) {
         escape();
@@ -338,8 +346,9 @@ void LootGnome::pulseGate(bool isBright) {
 
 // Each interruption makes its next escape quicker.
 void LootGnome::closeGate() {
+    constexpr double QUICKEST_WARP = 1200;
     AM->stop(std::exchange(warpSoundLoop_, std::nullopt));
-    warpTime_ = std::max(1200.0, 0.8 * warpTime_);
+    warpTime_ = std::max(QUICKEST_WARP, 0.8 * warpTime_);
     Image* gate = std::exchange(gate_, nullptr);
     if (!gate) return;
 

@@ -99,6 +99,7 @@ void Skeleton::takeFireDamage() {
 
 void Skeleton::deadState() {
     constexpr double RESURECT_TIME = 5000;
+    constexpr double RISING_TIME = 800;
     if (!isFalling) settleCorpse();
 
     if (subState == COLLAPSING) {
@@ -106,7 +107,7 @@ void Skeleton::deadState() {
     } else if (subState == COLLAPSED && stateTime > 1000) {
         stopFire();
         subState = LYING;
-    } else if (subState == LYING && stateTime > RESURECT_TIME - 800 && !isFalling) {
+    } else if (subState == LYING && stateTime > RESURECT_TIME - RISING_TIME && !isFalling) {
         startRising();
     } else if (subState == RISING && stateTime > RESURECT_TIME && !isFalling) {
         standUp();

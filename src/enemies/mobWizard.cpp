@@ -91,7 +91,7 @@ double Wizard::AIflee(const AIDecision& decision) {
 
 // It drops below the edge until the blink brings it back.
 void Wizard::onFall() {
-    const bool escapes = !isDead && (isBlinkReady() || (isBoss() && health > 2));
+    const bool escapes = !isDead && (isBlinkReady() || (isBoss() && health > NEARLY_BEATEN));
     if (!escapes) {
         Caster::onFall();
         return;
@@ -105,17 +105,16 @@ bool Wizard::changeState(State next) {
         isFalling = false;
         blinkImage_.cancelTweens();
         blinkImage_.isVisible = false;
-        if (subState == ARRIVED) fadeBlinkImage(400);
+        if (subState == ARRIVED) showArrivalFlash();
     }
     return Caster::changeState(next);
 }
 
-void Wizard::fadeBlinkImage(double time) {
-    blinkImage_.cancelTweens();
+void Wizard::showArrivalFlash() {
     blinkImage_.isVisible = true;
     blinkImage_.alpha = FLASH_ALPHA;
     blinkImage_.setScale(1, FLASH_STRETCH);
-    blinkImage_.tween({.time = time, .scale = FLASH_SPECK, .alpha = 0});
+    blinkImage_.tween({.time = blink_.flashTime, .scale = FLASH_SPECK, .alpha = 0});
 }
 
 void Wizard::ownState() {

@@ -10,6 +10,7 @@ struct BlinkParams {
     double blinkTime = 925;
     double blinkCoolDown = 4400;
     double firstBlinkAfter = 1400;
+    double flashTime = 400;  // of the flash in which it arrives
 };
 
 class Wizard : public Caster {
@@ -20,8 +21,6 @@ public:
 
 protected:
     void fireProjectile() override;
-    // The flash that it leaves behind as it arrives.
-    void fadeBlinkImage(double time);
 
     BlinkParams blink_;
     double lastBlinkCooldown_;  // the game time of its last blink
@@ -36,6 +35,7 @@ private:
 
     bool isBlinkReady() const;
     void startFading(double flashDelay);
+    void showArrivalFlash();
     void blink();
     Vec2 blinkGoal(Vec2 anchor) const;
 

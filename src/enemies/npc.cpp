@@ -80,7 +80,8 @@ void Npc::holdBack() {
 }
 
 bool Npc::isMeleeOnly() const {
-    return params.desiredAttackDistance < 15;
+    constexpr double ARMS_LENGTH = 15;
+    return params.desiredAttackDistance < ARMS_LENGTH;
 }
 
 void Npc::leaveSpawn() {

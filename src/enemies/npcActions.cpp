@@ -82,10 +82,12 @@ double Npc::AIpursue(const AIDecision& decision) {
 }
 
 bool Npc::keepsPursuing(const AIDecision& decision) const {
+    constexpr double NEAR = 100;
+    constexpr double ALMOST_SURE = 97;
     double chance = params.persistance;
-    if (decision.targetLenSqrd < 100 * 100) {
+    if (decision.targetLenSqrd < NEAR * NEAR) {
         chance *= 1.1;
-        if (chance >= 100) chance = 97;
+        if (chance >= 100) chance = ALMOST_SURE;
     }
     return (obstructions_ < 2 || oneChanceIn(4)) && random(1, 100) < chance;
 }

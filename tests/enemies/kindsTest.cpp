@@ -4,6 +4,7 @@
 #include "combat/projectile.h"
 #include "enemies/charge.h"
 #include "enemies/enemyTest.h"
+#include "enemies/mobBerserker.h"
 
 namespace zelkor {
 namespace {
@@ -130,6 +131,28 @@ TEST_F(KindsTest, TheBirdEscapesWithoutAScore) {
     ASSERT_TRUE(waitUntil([] { return g_game->liveEnemies == 0; }, 20'000));
     EXPECT_TRUE(all<Npc>().empty());
     EXPECT_EQ(g_score, 0);
+}
+
+TEST_F(KindsTest, ABirdKnockedToTheGroundFliesOn) {
+    const Ref bird = dynamic_cast<Npc*>(game->spawn(SpawnType::FLAPPY));
+    const double cruisingHeight = bird->y;
+    ASSERT_TRUE(waitUntil([bird] { return std::abs(bird->x) < 30; }));
+    // The ground line follows it up, and it comes to rest there, too high to feel the need to flap.
+    bird->stun(3000);
+    for (const double rise : {90, 25}) {
+        bird->y = cruisingHeight - rise;
+        bird->body()->setLinearVelocity({});
+        game->step();
+    }
+    EXPECT_TRUE(waitUntil([bird] { return !bird; }, 20'000));
+}
+
+TEST_F(KindsTest, ACrippledBerserkerChargesAtFullSpeed) {
+    Npc& berserker = spawnStill(SpawnType::BERSERKER, {130, 0});
+    g_hero->setPosition({-130, 10});
+    berserker.cripple(10'000);
+    berserker.changeState(State::CHARGE);
+    EXPECT_TRUE(waitUntil([&] { return berserker.currentSpeed == ChargeParams{}.chargeSpeed; }, 3500));
 }
 
 TEST_F(KindsTest, TheGnomeStealsOrbsButNoCakeAndGivesThemUpWhenKilled) {
