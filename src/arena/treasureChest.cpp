@@ -31,7 +31,7 @@ ItemParams chestParams(Vec2 position) {
     return {.name = ItemName::TREASURE_CHEST,
             .position = position,
             .animation = look,
-            .shadow = ItemShadow{{-0.4, 9.5}, {2.1, 1}},
+            .shadow = ItemShadow{{-0.4, 9.5}, {1.3, 1}},
             .density = 2,
             .duration = 35000,
             .pulseInterval = 1,  // it rests, and only shivers in its last seconds

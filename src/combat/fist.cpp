@@ -7,6 +7,7 @@ namespace zelkor {
 Fist::Fist(Callback onLanding)
     : onLanding_(std::move(onLanding)), shadow_(add<Image>("Art/shadow.png")), hand_(add<Image>("Art/fist.png")) {
     constexpr double WARNING_DELAY = 500, DROP_TIME = 320;
+    shadow_.filter = Filter::LINEAR;
     shadow_.setScale(9);
     shadow_.y = 18;
     shadow_.alpha = 0;

@@ -326,6 +326,7 @@ void LootGnome::warpState() {
 void LootGnome::openGate() {
     if (!g_game->isGameOver()) warpSoundLoop_ = AM->play(g_sounds->warpGate, {.loops = LOOP_FOREVER});
     gate_ = &view->add<Image>("Art/warpGate.png");
+    gate_->toBack();
     gate_->alpha = 0;
     gate_->setScale(0.01);
     const auto startPulsing = [this] {

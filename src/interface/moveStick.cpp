@@ -84,7 +84,7 @@ void MoveStick::addHint() {
                                     .rotation = 225,
                                     .period = 0.75,
                                     .caption = "Move with Joystick",
-                                    .captionPosition = {24, -14}});
+                                    .captionPosition = {26, 22}});
 }
 
 void MoveStick::removeHint() {

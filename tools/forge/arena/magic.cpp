@@ -21,7 +21,7 @@ Rgba bubbleAt(Vec point, int frame) {
     const double radius = std::min(31.0, 16.0 + 6 * frame);
     const double out = point.length() / radius;
     if (out > 1) return palette::CLEAR;
-    const double skin = 0.12 + 0.6 * std::pow(out, 5) + (out > 0.94 ? 0.3 : 0);
+    const double skin = 0.06 + 0.6 * std::pow(out, 6) + (out > 0.94 ? 0.3 : 0);
     const auto glint = [&](double bearing, double span) {
         return ease(0.08, 0.04, std::abs(out - 0.75)) * ease(span, span * 0.6, std::abs(point.bearing() - bearing));
     };
@@ -34,7 +34,7 @@ Canvas freezeFrame(int frame) {
     const double reach = frame == 0 ? 26 : 38 + 2 * frame;
     Canvas result = paintField(CELL, CELL, [&](Vec point) {
         const double out = point.length() / reach + 0.2 * (smoothNoise(point * 0.2) - 0.5);
-        return withAlpha(palette::ICE[3], ease(1.1, 0.9, out) * (0.25 + 0.3 * out * out));
+        return withAlpha(palette::ICE[3], ease(1.1, 0.9, out) * (0.08 + 0.4 * out * out));
     });
     Model model(CELL);
     const auto ringOfShards = [&](int count, double root, double tip, double girth) {
@@ -76,12 +76,14 @@ Rgba whirlwindAt(Vec point, int frame) {
 // Starts in the middle of the picture, where the hero stands.
 Rgba pushWaveAt(Vec point) {
     const double radius = point.length();
-    const double fan = ease(0.095, 0.045, std::abs(point.bearing() - 0.75));
-    double strength = 0.3 * ease(10, 90, radius) * ease(104, 98, radius) * smoothNoise({point.bearing() * 130, 0});
+    const double fan = ease(0.105, 0.02, std::abs(point.bearing() - 0.75));
+    // Each crest is a crescent, thickest straight ahead, and streaks of wind trail behind them.
     for (const double crest : {46.0, 74.0, 104.0}) {
-        strength += (0.4 + crest / 140) * ease(crest + 2, crest, radius) * ease(crest * 0.8, crest, radius);
+        const double behind = (crest - radius) / (0.13 * crest);
+        if (behind > 0 && behind < fan) return behind < 0.55 * fan ? palette::WHITE : palette::ICE[1];
     }
-    return radiance(palette::ICE, strength * fan);
+    const bool isStreak = radius < 100 && smoothNoise({point.bearing() * 130, 0}) > 0.55;
+    return withAlpha(palette::ICE[1], isStreak ? 0.7 * fan * ease(10, 70, radius) : 0);
 }
 
 Rgba fireballAt(Vec point, int frame) {

@@ -18,7 +18,7 @@ constexpr int PIECE_HEIGHT = 512;
 constexpr Ramp MOSS = ramp(0x3c5650, 0x567552, 0x7a965c, 0x9fb070, 0xc6cc8c);
 constexpr Rgba SLATE = rgb(0x6f8fa8);
 constexpr Rgba OCHRE = rgb(0xcf9c6c);
-constexpr Rgba HAZE = rgb(0xb4bce8);
+constexpr Rgba HAZE = rgb(0xacb0dc);
 
 struct Course {
     double outer;
@@ -175,6 +175,15 @@ Rgba pillarAt(Vec point) {
     return withAlpha(side, side.a / 255.0 * ease(640, 420, point.y));
 }
 
+// The sky's clouds lie behind one another half transparent, and take more of its tint; these are dimmed to match.
+Canvas shaftCloud(int height, int seed) {
+    const Canvas bank = cloudBank(480, height, seed);
+    return paintField(bank.width(), height, [&bank](Vec point) {
+        const Rgba own = sampleAt(bank, point);
+        return withAlpha(mix(own, HAZE, 0.3), own.a / 255.0);
+    });
+}
+
 // Both pieces as one picture, so that no seam shows between them.
 Canvas wholePillar() {
     constexpr int MIDDLE = PIECE_HEIGHT / 2;
@@ -184,7 +193,7 @@ Canvas wholePillar() {
 
     constexpr int BANKS = 11;
     for (int bank = 0; bank < BANKS; ++bank) {
-        const Canvas cloud = cloudBank(480, 90 + 4 * bank, 60 + bank);
+        const Canvas cloud = shaftCloud(90 + 4 * bank, 60 + bank);
         const int left = bank % 2 == 0 ? 0 : WIDTH - cloud.width();
         pillar.stamp(cloud, left, MIDDLE + 236 + 16 * bank + 2 * bank * bank);
     }

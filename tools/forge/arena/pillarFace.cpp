@@ -1,5 +1,7 @@
 #include "arena/pillarFace.h"
 
+#include <algorithm>
+
 #include "arena/arena.h"
 
 namespace forge::arena {
@@ -101,8 +103,13 @@ Canvas openingsLight(Vec anchor, bool speaking) {
 Canvas groovesLight(Vec anchor) {
     const Canvas face = carvedFace();
     const Canvas grooves = paintField(FACE_SIDE, FACE_SIDE, [&](Vec point) {
-        const Rgba stone = sampleAt(face, point + anchor);
-        return withAlpha(palette::WHITE, stone.a > 0 && stone.r < RELIEF[0].r + 2 ? 0.6 : 0);
+        const Vec at = point + anchor;
+        const Rgba stone = sampleAt(face, at);
+        const auto isDarkerThanBothSides = [&](Vec step) {
+            return stone.r + 8 < std::min(sampleAt(face, at + step).r, sampleAt(face, at - step).r);
+        };
+        const bool isGroove = stone == HOLLOW || isDarkerThanBothSides({1, 0}) || isDarkerThanBothSides({0, 1});
+        return withAlpha(palette::WHITE, stone.a > 0 && isGroove ? 0.6 : 0);
     });
     Canvas light = haloOf(grooves, 8, palette::WHITE, 0.7);
     light.stamp(grooves, 0, 0);
