@@ -33,11 +33,12 @@ double difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// A green sky looks sickly, so green leans to blue, and yellow to peach.
-Color withoutGreenCast(Color color) {
+// A green sky looks sickly and a grey one dull: green leans to blue, yellow to peach, and every tint is bright.
+Color freshened(Color color) {
     color.b = std::max(color.b, std::min(color.g, color.b + 3 * (color.g - color.r)));
     color.g = std::min(color.g, (color.r + color.b) / 2 + 4);
-    return color;
+    const double gain = 255 / std::max({color.r, color.g, color.b});
+    return {color.r * gain, color.g * gain, color.b * gain};
 }
 
 Color drawBrighterThan(Color darkest) {
@@ -126,18 +127,18 @@ bool Sky::changeSkyColorOverTime() {
 }
 
 void Sky::tint() {
-    backdrop_->fillColor = withoutGreenCast(far_);
+    backdrop_->fillColor = freshened(far_);
     const double topY = layers_.front().baseY;
     const double bottomY = layers_.back().baseY;
     for (const Layer& layer : layers_) {
         const double distance = std::clamp((layer.baseY - bottomY + 20) / (topY - bottomY), 0.0, 1.0);
-        const Color color = withoutGreenCast(mix(near_, far_, distance * distance));
+        const Color color = freshened(mix(near_, far_, distance * distance));
         for (const Cloud& cloud : layer.clouds) cloud.image->fillColor = color;
     }
 }
 
 void Sky::setPartialColor(Shape& shape) const {
-    shape.fillColor = mix(Color{}, withoutGreenCast(near_), 0.37);
+    shape.fillColor = mix(Color{}, freshened(near_), 0.37);
 }
 
 }  // namespace zelkor

@@ -130,7 +130,7 @@ Rgba warpGateAt(Vec point) {
 
 // Dim in the middle, where it lies over the hero himself.
 Rgba haloAt(Vec point) {
-    return withAlpha(palette::WHITE, ease(7.5, 2, point.length()) * (0.3 + 0.35 * ease(1.5, 4, point.length())));
+    return withAlpha(palette::WHITE, ease(7.5, 2, point.length()) * (0.42 + 0.23 * ease(1.5, 4, point.length())));
 }
 
 // Long and short rays in turn, which taper to points.

@@ -128,9 +128,9 @@ void addSacrificeGlows(Gallery& gallery) {
                 }));
     gallery.add("Art/pillarSacrificeGlow2.png", paintField(184, 184, [&](Vec point) {
                     const Vec at = fromMiddle(point);
-                    const double rays = 0.8 + 0.2 * std::cos(at.bearing() * 16 * FULL_TURN);
-                    return withAlpha(blendedShade(palette::FIRE, 0.55 - at.length() / 300),
-                                     ease(174, 70, at.length()) * std::lerp(1, rays, ease(30, 70, at.length())));
+                    const double rays = 0.6 + 0.4 * std::cos(at.bearing() * 16 * FULL_TURN);
+                    return withAlpha(blendedShade(palette::FIRE, 0.9 - at.length() / 400),
+                                     ease(174, 110, at.length()) * std::lerp(0.2, rays, ease(48, 62, at.length())));
                 }));
 }
 
