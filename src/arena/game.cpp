@@ -3,6 +3,7 @@
 #include "application.h"
 #include "arena/camera.h"
 #include "arena/level.h"
+#include "arena/preload.h"
 #include "arena/sky.h"
 #include "arena/treasureChest.h"
 #include "combat/hero.h"
@@ -52,6 +53,7 @@ Game::~Game() {
 
 void Game::create() {
     modules_ = std::make_unique<Modules>(time);
+    preloadPictures();
     loadFlashText();
     g_dailySacrifices->init();
     g_sky = &add<Sky>();
