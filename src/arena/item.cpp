@@ -82,7 +82,7 @@ Item::Item(ItemParams params)
     buildLook();
 
     Body& body = addBody(
-        {.radius = radius + 1, .density = params_.density, .friction = 0.1, .filter = g_enemyFilter, .isSensor = true});
+        {.radius = radius + 1, .density = params_.density, .friction = 0.1, .filter = g_itemFilter, .isSensor = true});
     body.setFixedRotation(true);
     body.setLinearDamping(ITEM_DAMPING);
 

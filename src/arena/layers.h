@@ -18,7 +18,9 @@ void removeLayers();
 
 inline constexpr CollisionFilter g_environment{1, 7};
 inline constexpr CollisionFilter g_heroFilter{2, 47};
-inline constexpr CollisionFilter g_enemyFilter{4, 55};  // items too
+inline constexpr CollisionFilter g_enemyFilter{4, 55};
+// Blows find an item as they do an enemy. Nothing else cares about touching one, so the physics is spared that.
+inline constexpr CollisionFilter g_itemFilter{4, 48};
 inline constexpr CollisionFilter g_enemyDamageFilter{8, 34};
 inline constexpr CollisionFilter g_heroDamageFilter{16, 4};
 inline constexpr CollisionFilter g_allDamageFilter{32, 14};
