@@ -109,7 +109,22 @@ TEST_F(DrawingTest, NeighboursOfOnePictureAndBlendAreOneDrawCallAndWhatIsOffScre
     DrawList list;
     list.build(*g_stage, 1);
     ASSERT_EQ(list.batches().size(), 2U);
-    EXPECT_EQ(list.batches().front().vertexCount, 60U);
+    EXPECT_EQ(list.batches().front().vertices.size(), 60U);
+}
+
+TEST_F(DrawingTest, AShapeJoinsAnEarlierDrawCallUnlessItWouldPassBehindSomething) {
+    const std::string dot = makePicture(1, {RED_PIXEL});
+    for (int i = 0; i < 10; ++i) {
+        addAt<Rect>(*g_stage, {10 * i, 10}, Vec2{5, 5});
+        addAt<Image>(*g_stage, {10 * i, 10}, dot);
+    }
+    DrawList list;
+    list.build(*g_stage, 1);
+    EXPECT_EQ(list.batches().size(), 2U);
+
+    addAt<Rect>(*g_stage, {0, 10}, Vec2{5, 5});
+    list.build(*g_stage, 1);
+    EXPECT_EQ(list.batches().size(), 3U);
 }
 
 TEST_F(DrawingTest, PlainTextWrapsBetweenWordsAndBreaksAWordThatIsTooLong) {

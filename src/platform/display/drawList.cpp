@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/display/painter.h"
 #include "platform/display/stage.h"
@@ -140,16 +141,26 @@ private:
 
     void addTriangles(const Polygon& polygon, Pixel color) {
         if (color.a == 0) return;
-        if (list_.batches_.empty() || list_.batches_.back().material != material_) {
-            list_.batches_.push_back({material_, list_.vertices_.size()});
-        }
+        Batch& batch = batchFor(boundsOf(polygon));
         for (std::size_t i = 2; i < polygon.size(); ++i) {
             for (const auto& [point, texture] : {polygon[0], polygon[i - 1], polygon[i]}) {
-                list_.vertices_.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
-                                           static_cast<float>(texture.x), static_cast<float>(texture.y), color});
-                ++list_.batches_.back().vertexCount;
+                batch.vertices.push_back({static_cast<float>(point.x), static_cast<float>(point.y),
+                                          static_cast<float>(texture.x), static_cast<float>(texture.y), color});
             }
         }
+    }
+
+    // A shape may join an earlier batch of its material, as long as it overlaps nothing that is drawn in between.
+    Batch& batchFor(const Box& bounds) {
+        std::vector<Batch>& batches = list_.batches_;
+        for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+            if (batch->material == material_) {
+                batch->bounds = boxAround(batch->bounds, bounds);
+                return *batch;
+            }
+            if (overlap(batch->bounds, bounds)) break;
+        }
+        return batches.emplace_back(Batch{material_, bounds});
     }
 
     DrawList& list_;
@@ -169,7 +180,6 @@ void DrawList::build(const Stage& stage, int pixelsPerUnit) {
     const Box& screen = stage.screen().bounds;
     width_ = static_cast<int>(std::lround(screen.width() * pixelsPerUnit));
     height_ = static_cast<int>(std::lround(screen.height() * pixelsPerUnit));
-    vertices_.clear();
     batches_.clear();
 
     const Vec2 origin = Vec2{TIE_BREAK, TIE_BREAK} - Vec2{screen.left, screen.top} * pixelsPerUnit;

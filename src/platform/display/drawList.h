@@ -1,7 +1,6 @@
 // The first half of drawing: the stage flattened into triangles, in batches that are one draw call each.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "platform/display/color.h"
@@ -29,11 +28,10 @@ struct Material {
 
 struct Batch {
     Material material;
-    std::size_t firstVertex = 0;
-    std::size_t vertexCount = 0;
+    Box bounds;
+    std::vector<Vertex> vertices;  // three for each triangle
 };
 
-// Keep one from frame to frame, and its memory is used again.
 class DrawList {
 public:
     // Leaves out what is hidden or off the screen. Masks are cut into the triangles, so any output can show them.
@@ -45,17 +43,12 @@ public:
 
     // From back to front.
     const std::vector<Batch>& batches() const { return batches_; }
-    // Three for each triangle.
-    std::span<const Vertex> vertices(const Batch& batch) const {
-        return std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
-    }
 
 private:
     class Builder;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };
 

@@ -67,15 +67,17 @@ std::vector<MaskPatch> cutIntoPatches(const Bitmap& bitmap) {
 }  // namespace
 
 Bitmap loadBitmap(const std::string& file) {
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!decoded) throwUnreadable(file);
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) throwUnreadable(file);
 
     Bitmap bitmap(rgba->w, rgba->h);
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                       bitmap.pixels.data(), bitmap.bytesPerRow());
     for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
         const auto scaled = [&pixel](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }

@@ -1,10 +1,12 @@
 #include "platform/display/renderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -47,6 +49,14 @@ SDL_BlendMode sdlBlendMode(BlendMode mode) {
     return sum(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
+// Whether the OpenGL in use draws on the processor, as it does in most virtual machines.
+bool isCardEmulated() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 // The largest rectangle of the screen's shape in the middle of a window.
 SDL_Rect letterbox(const Box& screen, int width, int height) {
     const double scale = std::min(width / screen.width(), height / screen.height());
@@ -63,8 +73,9 @@ class Renderer::Output {
 public:
     explicit Output(SDL_Window& window)
         : renderer_(required(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC))),
-          hasCard_(SDL_RenderTargetSupported(sdl()) &&
-                   SDL_SetRenderDrawBlendMode(sdl(), sdlBlendMode(BlendMode::SCREEN)) == 0) {}
+          canBlend_(SDL_RenderTargetSupported(sdl()) &&
+                    SDL_SetRenderDrawBlendMode(sdl(), sdlBlendMode(BlendMode::SCREEN)) == 0),
+          mostPixelsPerUnit_(canBlend_ && !isCardEmulated() ? MAX_PIXELS_PER_UNIT : MAX_PIXELS_PER_UNIT_WITHOUT_CARD) {}
 
     void draw(Stage& stage) {
         int width = 0;
@@ -74,9 +85,9 @@ public:
         const SDL_Rect shown = letterbox(screen, width, height);
         const int pixelsPerUnit = static_cast<int>(std::ceil(shown.h / screen.height()));
 
-        list_.build(stage, std::min(pixelsPerUnit, hasCard_ ? MAX_PIXELS_PER_UNIT : MAX_PIXELS_PER_UNIT_WITHOUT_CARD));
+        list_.build(stage, std::min(pixelsPerUnit, mostPixelsPerUnit_));
         fitFrame();
-        if (hasCard_) {
+        if (canBlend_) {
             uploadNew(stage.pictures());
             clear(frame_.get());
             for (const Batch& batch : list_.batches()) submit(batch);
@@ -105,7 +116,7 @@ private:
         int height = 0;
         if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
         if (width == list_.width() && height == list_.height()) return;
-        frame_ = makeTexture(hasCard_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, list_.width(),
+        frame_ = makeTexture(canBlend_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, list_.width(),
                              list_.height());
         SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
     }
@@ -149,13 +160,14 @@ private:
 
         static_assert(sizeof(Pixel) == sizeof(SDL_Color));
         constexpr int STRIDE = sizeof(Vertex);
-        const Vertex& first = list_.vertices(batch).front();
+        const Vertex& first = batch.vertices.front();
         SDL_RenderGeometryRaw(sdl(), texture, &first.x, STRIDE, reinterpret_cast<const SDL_Color*>(&first.color),
-                              STRIDE, &first.u, STRIDE, static_cast<int>(batch.vertexCount), nullptr, 0, 0);
+                              STRIDE, &first.u, STRIDE, static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
     }
 
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
-    bool hasCard_;  // SDL's own software drawing lacks the blend modes
+    bool canBlend_;  // SDL's own software drawing lacks the blend modes
+    int mostPixelsPerUnit_;
     DrawList list_;
     Texture frame_;
     std::unordered_map<const Picture*, Texture> textures_;
