@@ -12,7 +12,7 @@ using namespace waveNotation;
 // clang-format off
 namespace {
 
-// What the cakes hide.
+// What the cakes hide. No cake lies on the face, where a waiting hero would eat it before he had seen it.
 const WaveEntry SLIME_PARTY = {
     burst(slime(-70, -70), slime(70, -70), slime(-70, 70), slime(70, 70), slime(0, 110))};
 const WaveEntry ZEALOT_PARTY = {
@@ -22,9 +22,10 @@ const WaveEntry BAT_PARTY = {
 const WaveEntry BOUNCERS = {
     burst(berserker(0, 110), soldier(-90, -50).shield(), soldier(90, -50).shield(), fanatic(0, -120))};
 const WaveEntry STONE_GUEST = {
-    burst(golem(0, 100), redSlime(-100, -40), redSlime(100, -40), redSlime(0, -120), archer(-90, 90))};
+    burst(golem(0, 100), redSlime(-100, -40), redSlime(100, -40), redSlime(0, -120).after(6000))};
 const WaveEntry LAST_SUPPER = {
-    burst(berserker(-110, 0), berserker(110, 0), wizard(0, -120), soldier3(0, 110).shield(), bat(-60, 60), bat(60, 60))};
+    burst(berserker(-110, 0), wizard(0, -120), bat(-60, 60), bat(60, 60),
+          berserker(110, 0).after(8000), soldier3(0, 110).shield().after(12000))};
 
 }  // namespace
 
@@ -47,7 +48,7 @@ const WaveTable g_waves = {
               burst(slime(0, -20), archer(0, 20)),
               burst(fanatic(0, -20), archer(0, 20))},
     // Bunched up near the rim, for the push or the freeze that has just been bought.
-    /*  8 */ {burst(soldier(-24, 118).waits(2000), soldier(0, 124).waits(2000), soldier(24, 118).waits(2000)),
+    /*  8 */ {burst(soldier(-24, -128).waits(2000), soldier(0, -134).waits(2000), soldier(24, -128).waits(2000)),
               burst(soldier(116, -22).waits(2000), soldier(124, 2).waits(2000), slime(112, 26)),
               burst(soldier(-116, -22).waits(2000), fanatic(-124, 2), slime(-112, 26))},
     // A shield to practise on, and to wear against the boss.
@@ -66,7 +67,7 @@ const WaveTable g_waves = {
               burst(skeleton(138, 0).waits(4000))},
     /* 14 */ {burst(soldier(0, 50).shield(), archer(0, 100), slime(-90, -30).after(3000), slime(90, -30).after(3000)),
               burst(soldier(-100, 0), soldier(100, 0).shield(), archer(0, 110).after(4000))},
-    /* 15 */ {burst(cake(0, 20).hides(&SLIME_PARTY))},
+    /* 15 */ {burst(cake(0, 70).hides(&SLIME_PARTY))},
     /* 16 */ {burst(skeleton(-125, 40), soldier(60, 60), slime(90, -30), slime(100, 10)),
               burst(archer(-90, 70), archer(90, 70), soldier(0, 40), fanatic(0, -130).after(4000)),
               trickle(fanatic, soldier, fanatic, slime, archer)},
@@ -102,14 +103,14 @@ const WaveTable g_waves = {
                     fanatic(-100, -70).after(5000), fanatic(100, -70).after(5000)),
               burst(archer(-120, 0), archer(120, 0), soldier(0, 50).shield(),
                     slime(-40, 100).after(4000), slime(0, 110).after(4000), slime(40, 100).after(4000))},
-    /* 27 */ {burst(cake(0, 0).hides(&ZEALOT_PARTY)),
+    /* 27 */ {burst(cake(-70, 30).hides(&ZEALOT_PARTY)),
               burst(treasureChest(0, 0), soldier2(0, 90).key(), fanatic(-90, 40), fanatic(90, 40), archer(0, -125))},
     /* 28 */ {burst(soldier2(-90, 30), soldier2(90, 30), archer(0, 120), slime(0, -120).after(5000)),
               trickle(soldier.shield(), skeleton, fanatic, slime, archer, slime)},
     /* 29 */ {burst(fanatic(-60, 90), fanatic(-20, 105), fanatic(20, 105), fanatic(60, 90),
                     soldier2(0, -120).after(6000), soldier(-50, -110).shield().after(6000)),
-              over(9000, fanatic(-130, 0), fanatic(130, 0), fanatic(0, 130), fanatic(0, -130), soldier(-90, 90).shield(),
-                         fanatic(90, -90), soldier2(90, 90))},
+              over(9000, fanatic(-130, 0), fanatic(130, 0), fanatic(0, 130), fanatic(0, -130),
+                         soldier(-90, 90).shield(), fanatic(90, -90), soldier2(90, 90))},
     /* 30 */ {burst(bossFanatic(0, 60), fanatic(-50, 90), fanatic(50, 90),
                     fanatic(-120, -40).after(12000), fanatic(120, -40).after(20000))},
 
@@ -139,18 +140,18 @@ const WaveTable g_waves = {
               burst(treasureChest(0, 0), lootGnome(0, 90).key(), redSlime(-90, 40), redSlime(90, 40))},
     /* 38 */ {burst(redSlime(-80, -80), redSlime(80, -80), redSlime(0, 110),
                     soldier2(-110, 30).after(6000), soldier(110, 30).shield().after(6000), archer(0, 120).after(8000)),
-              over(9000, fanatic, archer, soldier2, redSlime, fanatic, archer, soldier.shield())},
+              over(13000, fanatic, archer, soldier2, redSlime, fanatic, archer, soldier.shield())},
     // Crossfire, or a firing line.
-    /* 39 */ {burst(archer(-95, -95), archer(95, -95), archer(-95, 95), archer(95, 95),
-                    soldier2(0, 0).shield().after(5000)),
-              burst(archer(-60, 115), archer(0, 130), archer(60, 115), soldier(-30, 70).shield(), soldier2(30, 70),
-                    redSlime(0, -120).after(7000))},
+    /* 39 */ {burst(archer(-95, -95), archer(95, -95), archer(-95, 95).after(5000), archer(95, 95).after(5000),
+                    soldier(0, 0).shield().after(9000)),
+              burst(archer(-60, 115), archer(0, 130), archer(60, 115), soldier(0, 70).shield(),
+                    soldier2(0, -120).shield().after(10000))},
     /* 40 */ {burst(longshot(0, 90))},
 
     // NIGHTFALL. Bats, restless bones, a bear on the loose and the first wizard.
     /* 41 */ {burst(bat(0, 60), bat(0, -120).after(4000)),
               burst(bat(-80, 40), bat(80, 40))},
-    /* 42 */ {burst(bat(-90, 0), bat(90, 0), soldier(0, 70).shield(), archer(0, 120).after(3000)),
+    /* 42 */ {burst(bat(-90, 0), bat(90, 0), soldier2(0, 70).shield(), archer(0, 120).after(3000)),
               trickle(bat, redSlime, bat, fanatic, slime),
               burst(skeleton(-120, 60), skeleton(120, 60), bat(0, 100), bat(0, -120).after(4000))},
     /* 43 */ {burst(soldier2(-50, 70), soldier2(50, 70), archer(0, 120),
@@ -159,25 +160,28 @@ const WaveTable g_waves = {
                     soldier(0, 0).shield().after(6000))},
     // The bear bowls over friend and foe alike.
     /* 44 */ {burst(bear(0, 100)),
-              burst(bear(-120, 0), soldier(60, 0).waits(3000), soldier(85, -16).waits(3000), soldier(85, 16).waits(3000))},
+              burst(bear(-120, 0),
+                    soldier(60, 0).waits(3000), soldier(85, -16).waits(3000), soldier(85, 16).waits(3000))},
     // A ring that closes on a whirlwind, or a file of shields for the thrown sword.
     /* 45 */ {burst(fanatic(0, -120), slime(85, -85), fanatic(120, 0), slime(85, 85), fanatic(0, 120), slime(-85, 85),
                     fanatic(-120, 0), slime(-85, -85)),
               burst(soldier(0, 30).shield().waits(3000), soldier(0, 55).shield().waits(3000),
                     skeleton(0, 80).waits(3000), skeleton(0, 105).waits(3000), archer(0, 130))},
-    /* 46 */ {burst(cake(0, 10).hides(&BAT_PARTY)),
+    /* 46 */ {burst(cake(70, 20).hides(&BAT_PARTY)),
               over(8000, bat, soldier2, bat, archer, redSlime, bat, soldier.shield())},
     /* 47 */ {burst(wizard(0, 90)),
               burst(wizard(0, 100), bat(-90, 0).after(6000), bat(90, 0).after(6000))},
     /* 48 */ {burst(soldier2(0, 60).shield(), skeleton(-110, 70), skeleton(110, 70), archer(0, 125),
-                    bat(-70, -100).after(6000), bat(70, -100).after(6000)),
+                    bat(-70, -100).after(4000), bat(70, -100).after(4000), redSlime(0, -125).after(7000)),
               burst(treasureChest(0, 0), soldier2(0, 80).shield().key(), bat(-100, 0), bat(100, 0), archer(-70, 110),
                     redSlime(0, -120).after(5000), redSlime(70, 110).after(5000))},
     /* 49 */ {burst(bat(-120, 0), bat(-60, 100), bat(60, 100), bat(120, 0),
-                    bat(-60, -100).after(6000), bat(60, -100).after(6000), soldier2(0, 0).shield().after(9000)),
+                    bat(-60, -100).after(4000), bat(60, -100).after(4000), wizard(0, 125).after(7000),
+                    soldier2(0, 0).shield().after(9000)),
               burst(wizard(0, 120), bat(-60, 80), bat(60, 80), soldier(0, 60).shield(),
-                    bat(-110, -40).after(8000), bat(110, -40).after(8000))},
-    /* 50 */ {burst(bossBat(0, 60), bat(-90, 60), bat(90, 60), bat(0, -120).after(15000))},
+                    bat(-110, -40).after(5000), bat(110, -40).after(5000), soldier2(0, -120).after(8000))},
+    /* 50 */ {burst(bossBat(0, 60), bat(-90, 60), bat(90, 60), bat(0, -120).after(10000),
+                    bat(-110, -40).after(20000), bat(110, -40).after(20000))},
 
     // THE FIGHTING PIT. Berserkers, and skeletons enough to keep the rim busy.
     /* 51 */ {trickle(soldier(0, 70).shield(), skeleton(-120, 50), skeleton(120, 50), slime(0, -120)),
@@ -196,15 +200,15 @@ const WaveTable g_waves = {
     /* 55 */ {over(9000, soldier2(-110, 0), soldier2(110, 0), soldier2(0, 110), soldier2(0, -120).shield()),
               burst(soldier2(0, 50), soldier2(-40, 85), soldier2(40, 85), archer(0, 125),
                     soldier(0, -120).shield().after(8000))},
-    /* 56 */ {burst(cake(0, 0).hides(&BOUNCERS)),
+    /* 56 */ {burst(cake(0, -75).hides(&BOUNCERS)),
               burst(wizard(0, 120), skeleton(-100, 80), skeleton(100, 80), soldier(0, 60).shield(),
                     redSlime(0, -120).after(7000))},
     /* 57 */ {burst(treasureChest(0, 0), berserker(0, 100).key(), archer(-110, 50), archer(110, 50),
                     slime(-50, -110).after(5000), slime(50, -110).after(5000)),
               burst(bear(0, 110), skeleton(-120, -40), skeleton(120, -40), skeleton(0, -135), bat(0, 0).after(6000))},
-    /* 58 */ {over(12000, fanatic, skeleton, soldier2.shield(), archer, redSlime, skeleton, bat, berserker),
+    /* 58 */ {over(20000, fanatic, skeleton, soldier2.shield(), archer, redSlime, bat, berserker),
               burst(soldier2(-110, -20), soldier2(-110, 20), archer(-135, 0),
-                    berserker(120, 0).after(8000), skeleton(100, 80).after(8000), slime(100, -80).after(8000))},
+                    berserker(120, 0).after(12000), skeleton(100, 80).after(12000), slime(100, -80).after(12000))},
     // The undercard.
     /* 59 */ {burst(berserker(-120, 0), berserker(120, 0).after(5000), soldier(0, 110).shield().after(10000)),
               burst(berserker(0, 120), fanatic(-70, 90), fanatic(70, 90), archer(0, -130).after(5000),
@@ -228,21 +232,21 @@ const WaveTable g_waves = {
                     soldier2(50, 70).shield().after(6000)),
               burst(soldier2(-45, 60).shield().waits(3000), soldier2(0, 60).shield().waits(3000),
                     soldier2(45, 60).shield().waits(3000), archer(-30, 115), archer(30, 115))},
-    /* 66 */ {burst(wizard(-120, 0), wizard(120, 0).after(5000), soldier(0, 80).shield(), slime(0, -110), slime(0, 120)),
+    /* 66 */ {burst(wizard(-120, 0), wizard(120, 0).after(5000), soldier(0, 80).shield(), slime(0, -110)),
               burst(wizard(0, 125), skeletonArcher(-110, 70), fanatic(-40, 70), fanatic(0, 60), fanatic(40, 70),
                     soldier2(0, -120).after(8000), redSlime(110, -50).after(8000))},
     /* 67 */ {over(12000, redSlime, bat, soldier2.shield(), archer, redSlime, bat, berserker, skeletonArcher),
               burst(bear(-110, 0), wizard(110, 0), soldier2(0, 100).after(5000), archer(0, -125).after(5000),
                     skeleton(0, 135).after(9000))},
     /* 68 */ {burst(berserker(-60, 90), wizard(60, 110), soldier2(0, 50).shield(),
-                    bat(-100, -60).after(8000), bat(100, -60).after(8000), archer(0, -130).after(11000)),
+                    bat(-100, -60).after(12000), bat(100, -60).after(12000)),
               burst(skeletonArcher(-95, -95), skeletonArcher(95, 95), soldier2(-90, 90), soldier2(90, -90),
-                    redSlime(-120, 0).after(7000), redSlime(120, 0).after(7000), wizard(0, 0).after(11000))},
+                    redSlime(-120, 0).after(10000), redSlime(120, 0).after(10000), wizard(0, 0).after(18000))},
     // When shall we three meet again?
-    /* 69 */ {burst(wizard(0, 120), wizard(-104, -60).after(4000), wizard(104, -60).after(9000),
-                    soldier(-40, 70).shield(), soldier(40, 70).shield()),
-              burst(wizard(-70, 105), wizard(70, 105), soldier2(0, 60).shield(),
-                    skeleton(-120, -50).after(7000), skeleton(120, -50).after(7000), fanatic(0, -130).after(10000))},
+    /* 69 */ {burst(wizard(0, 120), wizard(-104, -60).after(8000), wizard(104, -60).after(16000),
+                    soldier(0, 70).shield().after(20000)),
+              burst(wizard(-70, 105), wizard(70, 105), soldier(0, 60),
+                    skeleton(0, -135).after(12000), soldier2(0, 0).shield().after(18000))},
     /* 70 */ {burst(redWizard(0, 80))},
 
     // THE QUARRY. Golems and red slimes: everything here throws the hero towards the rim.
@@ -264,19 +268,19 @@ const WaveTable g_waves = {
                     redSlime(120, -30).after(12000), soldier(0, 120).shield().after(12000)),
               over(18000, slime, fanatic, bat, soldier, redSlime, fanatic, archer, slime, bat, fanatic, redSlime,
                           soldier.shield())},
-    /* 76 */ {burst(cake(0, 0).hides(&STONE_GUEST)),
+    /* 76 */ {burst(cake(-70, -30).hides(&STONE_GUEST)),
               burst(treasureChest(0, 0), golem(0, 70).key(), wizard(0, 130), bat(-100, -40), bat(100, -40),
                     lootGnome(0, -110).after(12000))},
-    /* 77 */ {burst(golem(0, 90), berserker(0, -125).after(5000), redSlime(-110, 30), redSlime(110, 30),
-                    skeleton(-95, -95).after(9000), archer(95, -95).after(9000)),
+    /* 77 */ {burst(golem(0, 90), berserker(0, -125).after(9000), redSlime(-110, 30), redSlime(110, 30),
+                    skeleton(-95, -95).after(15000), archer(95, -95).after(15000)),
               burst(bear(-110, 40), bear(110, 40).after(3000), soldier2(0, 110).shield(),
                     skeletonArcher(0, -135).after(7000), redSlime(0, 0).after(9000))},
-    /* 78 */ {burst(golem(-110, 0), golem(110, 0), archer(0, 130), soldier2(0, -120).shield().after(9000)),
-              over(14000, soldier2.shield(), redSlime, wizard, redSlime, skeleton, golem, bat, archer, redSlime)},
+    /* 78 */ {burst(golem(-110, 0), golem(110, 0), archer(0, 130), soldier2(0, -120).shield().after(12000)),
+              over(16000, soldier2.shield(), redSlime, wizard, redSlime, skeleton, golem, bat, archer, redSlime)},
     // The boss's brood.
     /* 79 */ {burst(redSlime(0, -120), redSlime(104, -60), redSlime(104, 60), redSlime(0, 120), redSlime(-104, 60),
-                    redSlime(-104, -60), golem(0, 0).after(7000), soldier2(0, 120).shield().after(12000)),
-              over(12000, redSlime(-125, 0), redSlime(125, 0), redSlime(-90, 90), redSlime(90, -90), wizard(0, 125),
+                    redSlime(-104, -60), golem(0, 0).after(8000), soldier2(0, 120).shield().after(14000)),
+              over(13000, redSlime(-125, 0), redSlime(125, 0), redSlime(-90, 90), redSlime(90, -90), wizard(0, 125),
                           redSlime(90, 90), redSlime(-90, -90), redSlime(0, -125), soldier2(0, 60).shield())},
     /* 80 */ {burst(bigRedSlime(0, 40))},
 
@@ -296,23 +300,22 @@ const WaveTable g_waves = {
               burst(lootGnome(-60, 0).after(5000), lootGnome(60, 0).after(5000), flappy.after(9000),
                     soldier3(0, 100), fanatic(-90, 70), fanatic(90, 70))},
     // A shield wall, or a wedge.
-    /* 85 */ {burst(soldier2(-60, 60).shield().waits(2000), soldier3(-20, 60).shield().waits(2000),
-                    soldier3(20, 60).shield().waits(2000), soldier2(60, 60).shield().waits(2000),
-                    archer(-40, 115), archer(40, 115)),
-              burst(soldier3(0, 30).shield().waits(2000), soldier3(-28, 60).waits(2000), soldier3(28, 60).waits(2000),
-                    soldier2(-56, 90).waits(2000), soldier2(56, 90).waits(2000), wizard(0, 115))},
+    /* 85 */ {burst(soldier2(-36, 60).shield().waits(2000), soldier3(0, 60).shield().waits(2000),
+                    soldier2(36, 60).shield().waits(2000), archer(-24, 110), archer(24, 110)),
+              burst(soldier3(0, 30).shield().waits(2000), soldier2(-28, 60).waits(2000), soldier2(28, 60).waits(2000),
+                    soldier(-56, 90).waits(2000), soldier(56, 90).waits(2000), wizard(0, 115))},
     /* 86 */ {burst(golem(0, 70), soldier3(-70, 70), soldier3(70, 70), skeletonArcher(0, 135),
                     bat(-90, -80).after(7000), bat(90, -80).after(7000), redSlime(0, -125).after(10000)),
               over(14000, soldier3, redSlime, archer, berserker, soldier3.shield(), bat, redSlime, wizard, fanatic)},
     // Hammer and anvil.
     /* 87 */ {burst(soldier3(-115, -25).shield(), soldier3(-115, 25), archer(-140, 0),
-                    berserker(120, -30).after(6000), berserker(120, 30).after(6000), fanatic(0, 130).after(10000)),
+                    berserker(120, -30).after(10000), berserker(120, 30).after(10000)),
               burst(golem(0, 100), wizard(-70, 115), archer(70, 115),
-                    soldier3(-40, -120).after(6000), soldier3(40, -120).shield().after(6000), bear(0, 0).after(12000))},
+                    soldier3(-40, -120).after(12000), soldier3(40, -120).shield().after(12000))},
     /* 88 */ {burst(wizard(-110, 60), wizard(110, 60), soldier3(-30, 70).shield(), soldier3(30, 70),
                     skeleton(-95, -95).after(8000), skeleton(95, -95).after(8000), redSlime(0, -125).after(8000)),
-              over(12000, fanatic(0, 135), fanatic(0, 135), soldier2(0, 135), soldier2(0, 135).shield(), archer(0, 135),
-                          soldier3(0, 135), soldier3(0, 135), berserker(0, 135), golem(0, 125))},
+              over(20000, fanatic(0, 135), fanatic(0, 135), soldier2(0, 135), soldier2(0, 135).shield(),
+                          archer(0, 135), soldier3(0, 135), soldier3(0, 135), berserker(0, 135), golem(0, 125))},
     // The knight's own bodyguard.
     /* 89 */ {burst(soldier3(-85, -85), soldier3(85, -85).shield(), soldier3(-85, 85).shield(), soldier3(85, 85),
                     wizard(0, 130).after(8000), archer(0, -135).after(8000)),
@@ -324,8 +327,9 @@ const WaveTable g_waves = {
     /* 91 */ {burst(skeleton(-120, 50), skeleton(120, 50), soldier3(0, 80).shield(), archer(0, -130).after(5000)),
               burst(skeletonArcher(0, 135), soldier2(-60, 70).shield(), soldier3(60, 70), bat(0, -120).after(5000))},
     // The ooze, or the pilgrims.
-    /* 92 */ {burst(slime(0, -120), redSlime(85, -85), slime(120, 0), redSlime(85, 85), slime(0, 120), redSlime(-85, 85),
-                    slime(-120, 0), redSlime(-85, -85), golem(0, 0).after(6000), wizard(0, 125).after(9000)),
+    /* 92 */ {burst(slime(0, -120), redSlime(85, -85), slime(120, 0), redSlime(85, 85), slime(0, 120),
+                    redSlime(-85, 85), slime(-120, 0), redSlime(-85, -85),
+                    golem(0, 0).after(8000), wizard(0, 125).after(14000)),
               over(10000, fanatic(-130, 0), fanatic(130, 0), fanatic(0, 130), fanatic(0, -130), soldier3(-90, 90),
                           fanatic(90, -90), fanatic(-90, -90), soldier3(90, 90).shield(), fanatic(0, 130), berserker)},
     // The gallery, or the night.
@@ -335,11 +339,11 @@ const WaveTable g_waves = {
                     bear(0, -110).after(6000), bat(-80, -90).after(9000), bat(80, -90).after(9000),
                     soldier3(0, 0).shield().after(12000))},
     // The pit.
-    /* 94 */ {burst(berserker(0, 120), berserker(-104, -60).after(3000), berserker(104, -60).after(6000),
-                    skeleton(-110, 80), skeleton(110, 80), soldier3(0, 0).shield().after(12000)),
+    /* 94 */ {burst(berserker(0, 120), berserker(-104, -60).after(6000), berserker(104, -60).after(12000),
+                    skeleton(-110, 80), soldier3(0, 0).shield().after(20000)),
               burst(berserker(-120, 0), berserker(120, 0), soldier3(0, 110).shield(),
-                    golem(0, -110).after(8000), archer(-90, 100).after(8000), archer(90, 100).after(8000))},
-    /* 95 */ {burst(cake(0, 0).hides(&LAST_SUPPER))},
+                    golem(0, -110).after(16000), archer(0, 125).after(16000))},
+    /* 95 */ {burst(cake(0, 70).hides(&LAST_SUPPER))},
     // The coven.
     /* 96 */ {burst(wizard(0, 125), wizard(-108, -62), wizard(108, -62).after(6000), soldier3(0, 60).shield(),
                     redSlime(-100, 60).after(8000), redSlime(100, 60).after(8000), soldier3(0, -120).after(12000)),
@@ -351,17 +355,18 @@ const WaveTable g_waves = {
               burst(treasureChest(0, 0), berserker(0, 110).key(), soldier2(-80, 60).shield(), slime(80, 60),
                     slime(110, 0), flappy.after(8000))},
     // The quarry and the guard.
-    /* 98 */ {burst(golem(-80, 70), golem(80, 70), wizard(0, 130), redSlime(-110, -50), redSlime(110, -50),
-                    soldier3(-40, -120).after(10000), soldier3(40, -120).shield().after(10000)),
-              burst(soldier3(-50, 60).shield().waits(1500), golem(0, 70).waits(1500), soldier3(50, 60).shield().waits(1500),
-                    archer(-50, 120), archer(50, 120), berserker(-110, -60).after(9000), berserker(110, -60).after(9000))},
+    /* 98 */ {burst(golem(-80, 70), golem(80, 70), redSlime(0, -120).after(6000),
+                    soldier3(-40, -120).after(22000), soldier3(40, -120).shield().after(26000)),
+              burst(soldier3(-50, 60).shield(), golem(0, 70), soldier3(50, 60).shield(), archer(0, 125),
+                    berserker(0, -110).after(24000))},
     // One of everything, or the grave giving up its dead.
-    /* 99 */ {over(24000, slime, soldier, fanatic, archer, skeleton, bat, soldier2.shield(), redSlime, wizard, berserker,
-                          skeletonArcher, soldier3.shield(), golem),
+    /* 99 */ {over(40000, slime, soldier, fanatic, archer, skeleton, bat, soldier2.shield(), redSlime, wizard,
+                          berserker, skeletonArcher, soldier3.shield(), golem),
               burst(skeleton(-130, 0), skeleton(130, 0), skeleton(0, 130), skeletonArcher(0, -135), wizard(0, 70),
-                    soldier3(-90, 90).after(8000), soldier3(90, 90).shield().after(8000), berserker(0, -110).after(14000),
-                    golem(0, 100).after(18000))},
-    /*100 */ {burst(necromancer(0, 70), skeleton(-70, 100), skeleton(70, 100))},
+                    soldier3(-90, 90).after(14000), soldier3(90, 90).shield().after(20000),
+                    golem(0, 100).after(28000))},
+    // He raises his own escort.
+    /*100 */ {burst(necromancer(0, 70))},
 };
 // clang-format on
 

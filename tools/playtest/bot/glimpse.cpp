@@ -7,6 +7,8 @@
 namespace zelkor::bot {
 namespace {
 
+constexpr double KNOCKBACK_PER_FORCE = 6;
+
 Mover moverOf(const GameObject& object) {
     return {object.position(), object.body() ? object.body()->linearVelocity() : Vec2{}};
 }
@@ -34,10 +36,12 @@ Foe foeOf(const Npc& npc, const Creature& hero) {
             npc.dir,
             npc.radius,
             npc.params.attackDistance + npc.params.attackRadius + hero.radius,
+            npc.params.attackForce * KNOCKBACK_PER_FORCE,
+            npc.isBoss(),
             npc.isBig(),
             npc.state == State::ATTACK || isRunningWild,
             isAway || npc.frozen || npc.state == State::STUNNED,
-            !isAway && !(npc.frozen && npc.health == 0)};
+            !isAway && !npc.invincible && !(npc.frozen && npc.health == 0)};
     // What has been knocked back soon stops sliding.
     if (foe.isHelpless) foe.velocity = foe.velocity / 2;
     return foe;
@@ -55,10 +59,10 @@ Glimpse Glimpse::take(const Creature& hero) {
         }
     });
     for (const Ref<Item>& item : g_game->itemsGroup) {
-        if (!item || !item->canPickUp || item->isFalling) continue;
+        if (!item || item->isFalling) continue;
         if (item->name == ItemName::CAKE) {
             seen.cakes.push_back(item->position());
-        } else if (item->name != ItemName::TREASURE_CHEST || hero.treasureKey) {
+        } else if (item->canPickUp && (item->name != ItemName::TREASURE_CHEST || hero.treasureKey)) {
             seen.loot.push_back({item->position(), item->name});
         }
     }

@@ -23,11 +23,13 @@ struct Foe : Mover {
     Weapon weapon;
     Vec2 facing;
     double radius;
-    double reach;  // the distance between the two centres at which its blade touches the hero
+    double reach;      // the distance between the two centres at which its blade touches the hero
+    double knockback;  // how far its blow throws the hero
+    bool isBoss;
     bool isBig;
     bool isAttacking;
     bool isHelpless;  // stunned, frozen or still appearing
-    bool canBeHit;    // not so while it appears, or lies in a heap of bones
+    bool canBeHit;    // not so while it appears, lies in a heap of bones or stands in a bubble
 
     bool isSkeleton() const { return name == CreatureName::SKELETON; }
 };

@@ -15,6 +15,7 @@ constexpr double SWING_TIME = 130;   // from the press to the middle of the stri
 constexpr double SAFE_RADIUS = 115;  // beyond it one blow may be the last
 constexpr double UTMOST_RADIUS = 155;
 constexpr double CAKE_CLEARANCE = 20;
+constexpr std::size_t FULL_ESCORT = 7;
 
 // From 1 at no distance to 0 at `range`.
 double nearness(double distance, double range) {
@@ -28,6 +29,13 @@ double inPath(Vec2 point, Vec2 start, Vec2 path, double width) {
     return nearness(lengthBetween(point, start + path * along), width);
 }
 
+// How far over the edge a blow from this foe would throw someone at `point`, weighed by how soon it could come.
+double riskOfFall(const Foe& foe, Vec2 point) {
+    if (foe.isHelpless || foe.weapon == Weapon::NONE) return 0;
+    const Vec2 landing = point + vectorNormalizedSafe(point - foe.position) * foe.knockback;
+    return std::max(0.0, length(landing) - UTMOST_RADIUS) * nearness(lengthBetween(point, foe.position), 120);
+}
+
 Vec2 outward(Vec2 point) {
     return vectorNormalizedSafe(point);
 }
@@ -39,6 +47,11 @@ Tactics::Tactics(const Hero& hero, Glimpse seen, double swordWait)
       seen_(std::move(seen)),
       isSwordNearlyReady_(hero.hasSword && swordWait < 150),
       target_(chooseTarget()) {}
+
+// The necromancer is out of his bubble for so short a time that nothing else matters.
+bool Tactics::hasOpening() const {
+    return target_ && target_->name == CreatureName::NECROMANCER && target_->canBeHit;
+}
 
 double Tactics::distanceTo(Vec2 point) const {
     return lengthBetween(hero_.position(), point);
@@ -58,7 +71,12 @@ bool Tactics::isInsideOf(const Foe& foe) const {
 // As a distance: the nearest foe comes first, other things being equal.
 double Tactics::reluctanceFor(const Foe& foe) const {
     double reluctance = distanceTo(foe.position);
-    if (!foe.canBeHit) reluctance += 300;
+    if (foe.canBeHit) {
+        reluctance -= foe.isBoss ? 200 : 0;
+    } else {
+        // A boss drops his bubble to raise more of an escort that is thin, so he is worth staying near.
+        reluctance += foe.isBoss && seen_.foes.size() < FULL_ESCORT ? -200 : 300;
+    }
     if (foe.weapon == Weapon::NONE) reluctance += 60;
     if (foe.weapon == Weapon::SHOTS) reluctance -= 15;
     return reluctance;
@@ -74,7 +92,7 @@ double Tactics::detourFor(const Loot& loot) const {
     const bool isNeeded = (loot.name == ItemName::HEALTH && hero_.health < hero_.maxHealth) ||
                           (loot.name == ItemName::SHIELD && !hero_.hasShield) || loot.name == ItemName::TREASURE_KEY;
     const double distance = distanceTo(loot.position);
-    return isNeeded ? 30 + distance / 4 : 60 + distance;
+    return isNeeded ? 30 + distance / 4 : 40 + distance / 3;
 }
 
 std::optional<Vec2> Tactics::chooseLoot() const {
@@ -106,16 +124,19 @@ Vec2 Tactics::chooseGoal() const {
 }
 
 double Tactics::dangerFrom(const Foe& foe, Vec2 point) const {
-    constexpr double LEAP = 110;
+    constexpr double LEAP = 110, POINT_BLANK = 45, BOWSHOT = 300;
     const double distance = lengthBetween(point, foe.position);
     const double inTheWay =
         foe.canBeHit && &foe != target_ ? 10 * nearness(distance, foe.radius + hero_.radius + 5) : 0;
     if (foe.isHelpless || foe.weapon == Weapon::NONE) return inTheWay;
 
-    const bool isAboutToHit = &foe == target_ && isSwordNearlyReady_;
+    const bool isAboutToHit = &foe == target_ && foe.canBeHit && isSwordNearlyReady_;
     if (foe.weapon == Weapon::BODY && foe.isAttacking) {
         if (isAboutToHit && distance < swordReach(foe)) return 0;
         return inTheWay + 45 * inPath(point, foe.position, foe.facing * LEAP, foe.radius + hero_.radius + 12);
+    }
+    if (foe.weapon == Weapon::SHOTS && foe.isAttacking && distance > POINT_BLANK && !hero_.hasShield) {
+        return 45 * inPath(point, foe.position, foe.facing * BOWSHOT, hero_.radius + 14);
     }
     return isAboutToHit ? 0 : inTheWay + 60 * nearness(distance, foe.reach + 16);
 }
@@ -124,7 +145,7 @@ double Tactics::dangerFrom(const Foe& foe, Vec2 point) const {
 double Tactics::dangerAt(Vec2 point) const {
     const double fromCentre = length(point + Vec2{0, hero_.radius});
     double danger = 0.5 * std::max(0.0, fromCentre - SAFE_RADIUS) + 10 * std::max(0.0, fromCentre - UTMOST_RADIUS);
-    for (const Foe& foe : seen_.foes) danger += dangerFrom(foe, point);
+    for (const Foe& foe : seen_.foes) danger += dangerFrom(foe, point) + riskOfFall(foe, point);
     for (const Mover& shot : seen_.shots) danger += 60 * inPath(point, shot.position, shot.velocity, hero_.radius + 14);
     for (const Vec2 cake : seen_.cakes) danger += 200 * nearness(lengthBetween(point, cake), CAKE_CLEARANCE + STEP);
     return danger;
@@ -132,7 +153,9 @@ double Tactics::dangerAt(Vec2 point) const {
 
 Vec2 Tactics::heading() const {
     constexpr int HEADINGS = 16;
-    if (hero_.isAiming()) return target_ ? vectorNormalizedSafe(target_->position - hero_.position()) : Vec2{};
+    if (hero_.isAiming() || hasOpening()) {
+        return target_ ? vectorNormalizedSafe(target_->position - hero_.position()) : Vec2{};
+    }
 
     const Vec2 goal = chooseGoal();
     const auto costOf = [&](Vec2 heading) {
@@ -155,7 +178,7 @@ bool Tactics::wouldHit(double misjudgement) const {
     const Vec2 blade = hero_.position() + hero_.dir * hero_.params.attackDistance;
     return std::ranges::any_of(seen_.foes, [&](const Foe& foe) {
         const double gap = lengthBetween(blade, foe.positionIn(SWING_TIME)) - hero_.params.attackRadius - foe.radius;
-        return foe.canBeHit && gap < misjudgement;
+        return foe.canBeHit && gap < misjudgement && (foe.isBoss || !hasOpening());
     });
 }
 
@@ -168,6 +191,7 @@ int Tactics::weightAround(Vec2 spot, double range) const {
 }
 
 bool Tactics::isWorthUsing(Power ability) const {
+    if (hasOpening()) return false;
     const Vec2 here = hero_.position();
     const auto ahead = [&](double distance) { return here + hero_.dir * distance; };
     switch (ability) {

@@ -26,6 +26,7 @@ public:
 
 private:
     const Foe* chooseTarget() const;
+    bool hasOpening() const;
     double reluctanceFor(const Foe& foe) const;
     std::optional<Vec2> chooseLoot() const;
     double detourFor(const Loot& loot) const;
