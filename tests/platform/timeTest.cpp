@@ -150,7 +150,7 @@ TEST_F(TimeTest, AChangeOfSceneFadesOutThenInWhateverHappensToTweens) {
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
-    constexpr int STEPS = 1000;
+    constexpr int STEPS = 10'000;  // fine enough for the circular curve, which starts straight up
     for (int curve = 0; curve <= static_cast<int>(Easing::IN_OUT_BOUNCE); ++curve) {
         const auto at = [curve](int step) { return ease(static_cast<Easing>(curve), step / double{STEPS}); };
         for (int step = 0; step < STEPS; ++step) ASSERT_NEAR(at(step), at(step + 1), 0.02) << curve << " at " << step;
