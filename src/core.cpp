@@ -135,9 +135,10 @@ void enableBilinear(bool on) {
     g_stage->defaultFilter = on ? Filter::LINEAR : Filter::NEAREST;
 }
 
-void rateThisApp() {
+void rateThisApp(Callback onClose) {
     const bool goesByAppId = g_storeAddress.empty() && isIOS() && !g_iOSAppId.empty();
-    g_system->showRatePopup(config::NAME, goesByAppId ? "https://apps.apple.com/app/id" + g_iOSAppId : g_storeAddress);
+    g_system->showRatePopup(config::NAME, goesByAppId ? "https://apps.apple.com/app/id" + g_iOSAppId : g_storeAddress,
+                            std::move(onClose));
 }
 
 void takeScreentShot() {

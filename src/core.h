@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/display/image.h"
+#include "platform/owner.h"
 
 namespace zelkor {
 
@@ -39,7 +40,7 @@ bool isIOS();
 // Whether the pictures made from now on are smoothed when they are magnified.
 void enableBilinear(bool on = true);
 
-void rateThisApp();
+void rateThisApp(Callback onClose);
 // Saves a picture of the screen in the data folder.
 void takeScreentShot();
 

@@ -1,6 +1,6 @@
 #include "interface/attackButton.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "arena/game.h"
 #include "combat/hero.h"

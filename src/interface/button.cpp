@@ -6,6 +6,7 @@
 #include "frame/displayObjectHelper.h"
 #include "frame/sounds.h"
 #include "frame/text.h"
+#include "interface/menuSounds.h"
 #include "interface/ui.h"
 #include "platform/display/scrollView.h"
 
@@ -104,28 +105,31 @@ void Button::setEnabled(bool enabled) {
     setTint(!enabled);
 }
 
-void Button::enablePulse(bool on) {
-    if (on == isPulsing()) return;
-    if (on) {
-        pulseObjScale(*this, swell_);
-        if (heldTouch_) swell_.originalScale = startScale_;
-        pulse_ = everyFrame([this] { stepPulse(); });
-    } else {
-        pulse_.cancel();
-        stopPulse(*this, swell_);
-        startScale_ = swell_.originalScale;
-        fillFaceAndIcon(WHITECOLOR);
-    }
+void Button::startPulse(const ButtonPulse& look) {
+    if (isPulsing()) return;
+    pulseLook_ = look;
+    pulseObjScale(*this, swell_, look.amplitude, look.period);
+    if (heldTouch_) swell_.originalScale = startScale_;
+    pulse_ = everyFrame([this] { stepPulse(); });
+}
+
+void Button::endPulse() {
+    if (!isPulsing()) return;
+    pulse_.cancel();
+    stopPulse(*this, swell_);
+    startScale_ = swell_.originalScale;
+    fillFaceAndIcon(WHITECOLOR);
 }
 
 void Button::stepPulse() {
     if (isPulseHeld) return;
-    swell_.pulseInterval = timeInterval;
     const double swell = advancePulse(swell_);
-    setScale(swell_.originalScale.x + pulseScale * swell, swell_.originalScale.y + pulseScale * swell);
+    const Vec2 scale = swell_.originalScale + Vec2{1, 1} * (pulseLook_.amplitude * swell);
+    setScale(scale.x, scale.y);
     if (isPressed_) return;
     const double brightness = (200 + 55 * swell) / 255;
-    fillFaceAndIcon({pulseColor.r * brightness, pulseColor.g * brightness, pulseColor.b * brightness});
+    const Color& peak = pulseLook_.color;
+    fillFaceAndIcon({peak.r * brightness, peak.g * brightness, peak.b * brightness});
 }
 
 void Button::fillFaceAndIcon(Color color) {
@@ -192,7 +196,7 @@ void Button::release(const TouchEvent& event) {
     reset();
     if (!counts) return;
     activate();
-    if (!options_.isSilent) AM->play(g_sounds->click, {}, SoundType::UI);
+    if (!options_.isSilent) playMenuSound(g_sounds->click);
 }
 
 void Button::showPressed(bool pressed) {

@@ -35,6 +35,12 @@ struct ButtonOptions {
     Callback onRelease;
 };
 
+struct ButtonPulse {
+    Color color;  // at the top of the swell
+    double amplitude = 0.03;
+    double period = 1.5;  // seconds
+};
+
 // Its origin is the centre of its face, which is always smoothed.
 class Button : public Group {
 public:
@@ -47,10 +53,8 @@ public:
     // Unlike `setEnabled`, writing this leaves the colour alone.
     bool bEnable = true;
 
-    double pulseScale = 0.03;
-    Color pulseColor;           // at the top of the swell
-    double timeInterval = 1.5;  // the pulse's period, in seconds
-    bool isPulseHeld = false;   // the pulse stands still meanwhile
+    // The pulse stands still meanwhile.
+    bool isPulseHeld = false;
 
     explicit Button(std::string_view path, ButtonOptions options = {});
     // A frame of the shared button sheet.
@@ -82,7 +86,8 @@ public:
     void setEnabled(bool enabled);
 
     // The pulse runs by itself, also while the game is paused.
-    void enablePulse(bool on);
+    void startPulse(const ButtonPulse& look);
+    void endPulse();
     bool isPulsing() const { return pulse_.isPending(); }
 
     // Forgets the touch that it holds.
@@ -115,6 +120,7 @@ private:
     Vec2 startScale_{1, 1};
 
     Task pulse_;
+    ButtonPulse pulseLook_;
     Pulse swell_;
 };
 

@@ -1,7 +1,5 @@
 #include "interface/dialog.h"
 
-#include <algorithm>
-
 #include "interface/moveStick.h"
 #include "interface/ui.h"
 #include "platform/display/stage.h"
@@ -17,13 +15,16 @@ constexpr double BUTTON_SPACING = 90;
 constexpr double POPPED_OUT_SCALE = 0.0001;
 
 Image& addBackground(Group& dialog, std::string_view path) {
-    Image& background = dialog.add<Image>(path);
-    background.fillColor = BGCOLORUP;
+    Image& background = addPanelBackground(dialog, path);
     background.place(Anchor::TOP_LEFT, {});
     return background;
 }
 
 }  // namespace
+
+std::vector<DialogButton> checkOrCross(Callback onYes) {
+    return {{.onComplete = std::move(onYes)}, {.imageIndex = ButtonFrame::CROSS}};
+}
 
 Dialog::Dialog()
     : background_(addBackground(*this, "UI/dialogBG.png")),
@@ -42,7 +43,7 @@ void Dialog::show(const std::string& title, const std::string& text, const Dialo
     removeShownParts();
 
     const double foot = layOutBackground(options);
-    layOutTexts(text, options, foot);
+    layOutTexts(text, options);
     addButtons(options, foot);
 
     const Vec2 center = screen().contentCenter();
@@ -51,6 +52,15 @@ void Dialog::show(const std::string& title, const std::string& text, const Dialo
     setScale(POPPED_OUT_SCALE);
     popTo(1);
     takeOverInterface();
+    if (previousFocus_) shadePanel();
+}
+
+// Keeps the panel's frame and buttons from being taken for the dialog's own.
+void Dialog::shadePanel() {
+    shade_ = &addShade(*parent(), 150);
+    shade_->alpha = 0;
+    shade_->everyFrame([this] { shade_->alpha = xScale; });
+    toFront();
 }
 
 double Dialog::layOutBackground(const DialogOptions& options) {
@@ -74,17 +84,14 @@ double Dialog::layOutBackground(const DialogOptions& options) {
     return foot;
 }
 
-void Dialog::layOutTexts(const std::string& text, const DialogOptions& options, double foot) {
+void Dialog::layOutTexts(const std::string& text, const DialogOptions& options) {
     const double middle = background_.width() / 2;
     titleText_.setText(title_);
     titleText_.setTextColor(options.titleColor);
     titleText_.place(Anchor::TOP_CENTER, {middle, options.textOffsetY});
     body_.setText(text);
     // Below the title's band, which stretches with the background.
-    const double top = 28 * options.BGScale + options.textOffsetY;
-    // A text that has the panel to itself stands midway between the title and the buttons.
-    const double room = content_ || additionalImage_ ? 0 : foot - BUTTON_SIZE / 2 - top - body_.height();
-    body_.place(Anchor::TOP_CENTER, {middle, top + std::max(room, 0.0) / 2});
+    body_.place(Anchor::TOP_CENTER, {middle, 30 * options.BGScale + options.textOffsetY});
 }
 
 void Dialog::addButtons(const DialogOptions& options, double foot) {
@@ -154,10 +161,12 @@ void Dialog::close() {
 void Dialog::stop() {
     pop_.cancel();
     isVisible = false;
+    removeIfPresent(shade_);
 }
 
 void Dialog::removeShownParts() {
     buttons_.clear();
+    removeIfPresent(shade_);
     removeIfPresent(row_);
     removeIfPresent(content_);
     removeIfPresent(additionalImage_);

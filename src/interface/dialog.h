@@ -18,6 +18,9 @@ struct DialogButton {
     Callback onComplete;  // without one, the button closes the dialog at once
 };
 
+// The row of a question: the check runs `onYes`, and the cross closes the dialog.
+std::vector<DialogButton> checkOrCross(Callback onYes);
+
 // Nodes are made anywhere, such as by `g_dialog->add<Group>()`; the dialog takes them, and removes them as it closes.
 struct DialogOptions {
     std::optional<double> x;  // of its centre; the content area's by default
@@ -59,10 +62,11 @@ public:
 private:
     // Answers the foot: the height at which the buttons stand.
     double layOutBackground(const DialogOptions& options);
-    void layOutTexts(const std::string& text, const DialogOptions& options, double foot);
+    void layOutTexts(const std::string& text, const DialogOptions& options);
     void addButtons(const DialogOptions& options, double foot);
     Button& addButton(const DialogButton& entry);
     void takeOverInterface();
+    void shadePanel();
     void popTo(double scale, Callback onComplete = {});
     void removeShownParts();
 
@@ -72,6 +76,7 @@ private:
     Paragraph& body_;
     Ref<Node> content_;
     Ref<Node> additionalImage_;
+    Ref<Node> shade_;
     Ref<Group> row_;
     std::vector<Ref<Button>> buttons_;
 

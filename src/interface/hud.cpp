@@ -1,10 +1,13 @@
 #include "interface/hud.h"
 
+#include <algorithm>
+
 #include "arena/game.h"
 #include "combat/hero.h"
 #include "core.h"
 #include "frame/text.h"
 #include "interface/ui.h"
+#include "platform/display/stage.h"
 #include "profile/player.h"
 
 namespace zelkor {
@@ -36,8 +39,6 @@ Hud::Hud()
     pauseButton.setOnRelease([] { g_ui->forcePause(); });
     pauseButton.setScale(PAUSE_BUTTON_SIZE / pauseButton.width());
     pauseButton.setColor(BGCOLORUP);
-    pauseButton.pulseColor = {255, 51, 51};
-    pauseButton.timeInterval = 1;
     backButton.setOnRelease([] { g_ui->showAbilitiesScreen(false); });
     backButton.isVisible = false;
     hearts.setAnchor(Anchor::TOP_RIGHT);
@@ -52,12 +53,23 @@ void Hud::layOut() {
     pauseButton.setPosition(topLeft + Vec2{1, 1} * (PAUSE_BUTTON_SIZE / 2));
     backButton.setPosition(topLeft + Vec2{1, 1} * (BUTTON_SIZE / 2 + 2));
     readouts.x = g_edgeUIOffsetXLeft + 0.5;
-    hearts.setPosition({layout.right() - 6, layout.top() + 4});
-    shields.setPosition(hearts.position() + Vec2{0, 17});
+    layOutMeters();
 
     attackButton.setPosition(Vec2{layout.right(), layout.bottomLine()} - Vec2{1, 1} * (AttackButton::SIZE / 2));
     stick.standIn({layout.left(), layout.bottomLine()});
     powers.layOut();
+}
+
+// On a narrow screen they shrink, so that a full row of hearts stays clear of the power label.
+void Hud::layOutMeters() {
+    constexpr double POWER_LABEL_REACH = 50;
+
+    hearts.setPosition({layout.right() - 6, layout.top() + 4});
+    shields.setPosition(hearts.position() + Vec2{0, 17});
+    const double room = hearts.x - screen().contentCenter().x - POWER_LABEL_REACH;
+    const double scale = std::min(1.0, room / hearts.fullWidth());
+    hearts.setScale(scale);
+    shields.setScale(scale);
 }
 
 void Hud::showEdges(bool visible) {
@@ -69,7 +81,11 @@ void Hud::showEdges(bool visible) {
 }
 
 void Hud::pulsePauseButton(bool on) {
-    pauseButton.enablePulse(on);
+    if (on) {
+        pauseButton.startPulse({.color = {255, 51, 51}, .period = 1});
+    } else {
+        pauseButton.endPulse();
+    }
     pauseButton.setColor(BGCOLORUP);
 }
 
@@ -86,7 +102,10 @@ void Hud::addFirstLaunchHints() {
     const Hero* hero = liveHero();
     if (!hero || g_player->sessions >= 2 || g_player->currentLevel >= 2) return;
     if (g_game->time > 6000 && !hero->hasSword && !hero->isMoving()) stick.addHint();
-    if (g_game->time > 10000 && hero->hasSword) attackButton.addHint();
+    if (g_game->time > 10000 && hero->hasSword) {
+        stick.removeHint();  // he has walked to the sword, and a narrow screen has no room for both captions
+        attackButton.addHint();
+    }
 }
 
 }  // namespace zelkor

@@ -41,6 +41,9 @@ public:
     // The part of the frame step that waits while the game is paused.
     void enterFrame();
     void addFirstLaunchHints();
+
+private:
+    void layOutMeters();
 };
 
 }  // namespace zelkor

@@ -1,6 +1,6 @@
 #include "interface/moveStick.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,7 +1,9 @@
 // What every menu, dialog and popup is: a group that can hold the interface's focus.
 #pragma once
 
-#include "platform/display/node.h"
+#include <string_view>
+
+#include "platform/display/image.h"
 
 namespace zelkor {
 
@@ -10,5 +12,10 @@ public:
     // Asked about every touch that no control took while the panel holds the focus. True gives the focus up.
     virtual bool looseFocus(const TouchEvent& /*touch*/) { return false; }
 };
+
+// Tinted with the interface's colour.
+Image& addPanelBackground(Group& parent, std::string_view path);
+// Darkens the whole screen behind it, by an `opacity` of up to 255.
+Node& addShade(Group& parent, int opacity);
 
 }  // namespace zelkor

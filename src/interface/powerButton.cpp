@@ -30,7 +30,7 @@ PowerButton::PowerButton(const PowerItem& power, bool startCharging)
         if (!startCharging && needsAbilityTutorial()) addTutorialArrow();
     } else {
         bEnable = false;
-        setScale(0.65);
+        setScale(TRAIT_SCALE);
     }
     addRemoveIcon();
     flash_ = &add<Image>("UI/abilityButtonRecharged.png");

@@ -11,6 +11,8 @@ namespace zelkor {
 
 class PowerButton final : public Button {
 public:
+    static constexpr double TRAIT_SCALE = 0.65;
+
     const PowerItem& item;
 
     PowerButton(const PowerItem& power, bool startCharging);

@@ -76,6 +76,10 @@ Vec2 StatsMeter::getMaxPos(int slot) const {
     return transform().apply(restOf(slot));
 }
 
+double StatsMeter::fullWidth() const {
+    return SLOT_SPACING * static_cast<double>(slots_.size());
+}
+
 void StatsMeter::enterFrame() {
     if (current_ <= 0 || current_ > LOW_POINTS) return;
     untilNextShake_ -= g_msPerFrame;

@@ -17,6 +17,8 @@ public:
     void show(int current, int max, bool animate = true);
     // Where a slot, counted from 1 at the right, stands in the meter's parent.
     Vec2 getMaxPos(int slot) const;
+    // With every slot showing, at full size.
+    double fullWidth() const;
     // Shakes the last two points.
     void enterFrame();
 

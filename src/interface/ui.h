@@ -62,6 +62,8 @@ public:
     void pause(bool on);
     void pauseForCutScene(bool on);
     void stopForPopup();
+    // Pauses a fight that would run on under one of the device's popups. Answers what to call when that closes.
+    [[nodiscard]] Callback pauseForDevicePopup();
     // Opens the game-over menu. A restart shows no message and takes the hero away.
     void gameOver(bool won, bool showMessage = true);
     bool isMenuON() const;

@@ -17,10 +17,10 @@ constexpr Vec2 WINDOW_SIZE{250, 240};
 constexpr Vec2 WINDOW_CENTER{0, 13};
 constexpr double BOTTOM_PADDING = 20;
 constexpr Vec2 FIRST_TILE{-55, 85};
-constexpr Vec2 TILE_SPACING{110, 94};
-constexpr double STAT_DROP = 6;  // makes room for the line with its amount
+constexpr Vec2 TILE_SPACING{112, 94};
+constexpr double STAT_DROP = 7;  // makes room for the line with its amount
 // The list opens on its first row, with the rebuild button out of sight above it.
-constexpr double OPENING_OFFSET = -40;
+constexpr double OPENING_OFFSET = -160;
 
 void explainScreen() {
     constexpr auto TITLE = "Abilities Screen";
@@ -76,10 +76,11 @@ void AbilityScreen::updateTiles() {
 }
 
 void AbilityScreen::addRebuildButton() {
-    list_.content().add<Button>("UI/buttonMid.png", ButtonOptions{.position = {0, 20},
-                                                                  .caption = {.text = "Rebuild 2000 @"},
-                                                                  .scrollView = &list_,
-                                                                  .onRelease = [this] { offerRebuild(); }});
+    list_.content().add<Button>("UI/buttonMid.png",
+                                ButtonOptions{.position = {0, 20},
+                                              .caption = {.text = fmt::format("Rebuild {} @", Player::REBUILD_FEE)},
+                                              .scrollView = &list_,
+                                              .onRelease = [this] { offerRebuild(); }});
 }
 
 void AbilityScreen::offerRebuild() {
@@ -96,7 +97,7 @@ void AbilityScreen::offerRebuild() {
         if (self) self->rebuild();
     };
     g_dialog->show(TITLE, fmt::format("Refund {} power to rebuild your character", refund),
-                   {.buttons = {{.onComplete = confirm}, {.imageIndex = ButtonFrame::CROSS}}});
+                   {.buttons = checkOrCross(confirm)});
 }
 
 void AbilityScreen::rebuild() {

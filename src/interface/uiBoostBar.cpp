@@ -58,9 +58,8 @@ BoostBar::BoostBar() {
 
 void BoostBar::addBackground() {
     for (int i = 0; i < 3; ++i) {
-        Image& strip = add<Image>("UI/boostsBG.png");
+        Image& strip = addPanelBackground(*this, "UI/boostsBG.png");
         strip.place(Anchor::CENTER_LEFT, {screen().bounds.left + i * strip.width(), 0});
-        strip.fillColor = BGCOLORUP;
         strip.alpha = 0.7;
     }
 }
@@ -68,9 +67,7 @@ void BoostBar::addBackground() {
 void BoostBar::addLoadOutButton() {
     loadOutButton_ =
         &add<Button>(ButtonFrame::LOADOUT, ButtonOptions{.position = {LOADOUT_X, 0}, .onRelease = openAbilitiesScreen});
-    loadOutButton_->pulseColor = {0, 230, 255};
-    loadOutButton_->pulseScale = 0.06;
-    loadOutButton_->enablePulse(g_player->newPowersMask > 0);
+    if (g_player->newPowersMask > 0) loadOutButton_->startPulse({.color = NEW_POWER_COLOR, .amplitude = 0.06});
 }
 
 void BoostBar::addBoost(const Boost& boost) {
@@ -83,7 +80,9 @@ void BoostBar::addBoost(const Boost& boost) {
     boosts_.push_back(&tile);
 
     if (!std::exchange(g_player->nags.*boost.nag, false)) return;
-    tile.arrow = &addYellowArrow(tile, {.position = {-0.8 * tile.width(), 0}, .rotation = 90});
+    // Small enough for the gap between two tiles.
+    const Vec2 gap{-TILE_SPACING / 2 / ITEM_SCALE, 0};
+    tile.arrow = &addYellowArrow(tile, {.position = gap, .rotation = 90, .amplitude = 0.15, .scale = 0.55});
     g_player->addXP(boost.gift);
     giftMessage_ = boost.explanation;
 }

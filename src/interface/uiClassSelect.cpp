@@ -3,6 +3,7 @@
 #include "frame/sounds.h"
 #include "frame/sprites.h"
 #include "interface/dialog.h"
+#include "interface/menuSounds.h"
 #include "interface/uiGameOverLayout.h"
 #include "profile/player.h"
 
@@ -100,13 +101,13 @@ private:
                 g_dialog->hide();
                 if (list) list->choose(id);
             };
-            options.buttons = {{.onComplete = confirm}, {.imageIndex = ButtonFrame::CROSS}};
+            options.buttons = checkOrCross(confirm);
         }
         g_dialog->show(std::string(character.name), "", options);
     }
 
     void choose(ClassName id) {
-        AM->play(g_sounds->warpLightning, {}, SoundType::UI);
+        playMenuSound(g_sounds->warpLightning);
         g_player->currentClass = id;
         for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->show(g_characters[i].id);
         classButton_.show(id);

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "combat/hero.h"
-#include "frame/audioManager.h"
 #include "interface/dialog.h"
+#include "interface/menuSounds.h"
 #include "interface/pump.h"
 #include "interface/ui.h"
 #include "profile/dailySacrifice.h"
@@ -89,12 +89,12 @@ private:
         // The page can still be touched while the dialog shrinks away.
         if (!isSacrificeDialogOpen()) return;
         if (!g_dailySacrifices->rush()) {
-            AM->playOnce("Sound/error.mp3", {}, SoundType::UI);
+            playMenuSound(REFUSED_SOUND);
             return;
         }
         g_dialog->close();
         showSacrificeDialog(start_);
-        AM->playOnce("Sound/chime.mp3", {}, SoundType::UI);
+        playMenuSound(PAID_SOUND);
     }
 
     StartRun start_;
@@ -158,8 +158,6 @@ SacrificeBar::SacrificeBar() : Button("UI/sacrificeBar.png", {.caption = {.offse
     setIcon("UI/sacrificeIcon.png", {-57, 0}).filter = Filter::LINEAR;
     addRoundedRect(*this, TRACK_CENTER, {108, 19}, TRACK_COLOR);
     completeRect_ = &addFill(*this, TRACK_CENTER, {104, 15});
-    pulseColor = {255, 153, 153};
-    timeInterval = 0.2;
 }
 
 void SacrificeBar::showProgress(double progress) {
@@ -185,7 +183,7 @@ void SacrificeBar::startAnnouncement(bool withArrow) {
     if (!g_dailySacrifices->currentSacrifice()) return;
     isVisible = true;
     showProgress(g_player->sacrificeCompletion);
-    enablePulse(true);
+    startPulse({.color = {255, 153, 153}, .period = 0.2});
     setText(ANNOUNCEMENT);
     setTextColor({255, 200, 200});
     after(3500, [this, withArrow] {
@@ -195,7 +193,7 @@ void SacrificeBar::startAnnouncement(bool withArrow) {
 }
 
 void SacrificeBar::endAnnouncement() {
-    enablePulse(false);
+    endPulse();
     setText();
 }
 

@@ -6,6 +6,7 @@
 #include "frame/sounds.h"
 #include "frame/tweenChain.h"
 #include "interface/dialog.h"
+#include "interface/menuSounds.h"
 #include "interface/ui.h"
 #include "interface/uiBoostBar.h"
 #include "interface/uiClassSelect.h"
@@ -42,19 +43,6 @@ void startMenuMusic() {
     AM->playStream(g_gameOverMusic, {.fadeIn = 200});
 }
 
-// Darkens all behind it. It is tall enough to be moved down for a shared picture.
-Node& addShade(Group& parent, int opacity) {
-    const Box& bounds = screen().bounds;
-    Rect& shade = parent.add<Rect>(Vec2{bounds.width(), 2 * bounds.height()}, Color{16, 10, 40, opacity});
-    shade.setPosition(bounds.center());
-    return shade;
-}
-
-void startPulse(Button& button, Color color) {
-    button.pulseColor = color;
-    button.enablePulse(true);
-}
-
 void announceEndlessMode() {
     g_dialog->show("Endless", "Endless game mode unlocked\nFight enless waves and survive as long as you can!",
                    {.big = true, .buttons = {{.image = "UI/buttonCheckmark.png"}}});
@@ -62,7 +50,7 @@ void announceEndlessMode() {
 
 void takePress(bool& isDown) {
     isDown = false;
-    AM->play(g_sounds->click, {}, SoundType::UI);
+    playMenuSound(g_sounds->click);
 }
 
 }  // namespace
@@ -71,9 +59,7 @@ GameOverMenu::GameOverMenu(bool won, bool showMessage)
     : continueLevel_(std::max(1, Player::calculateLevelStart(g_player->maxLevel))),
       body_(add<Group>()),
       menuUI_(body_.add<Group>()),
-      mainRow_(menuUI_.add<Group>()),
-      dialogShade_(addShade(*this, 150)) {
-    dialogShade_.alpha = 0;
+      mainRow_(menuUI_.add<Group>()) {
     addShade(body_, 90);  // or the results are lost among the pillar's stones
     addHeading(won);
     addResult(won);
@@ -110,7 +96,7 @@ void GameOverMenu::addResult(bool won) {
     if (!shareButton_) return;
     shareButton_->setPosition(sharePlace);
     shareButton_->setScale(0.6);
-    startPulse(*shareButton_, {230, 230, 255});
+    shareButton_->startPulse({.color = {230, 230, 255}});
 }
 
 void GameOverMenu::addMainRow() {
@@ -139,7 +125,7 @@ void GameOverMenu::addMainRow() {
 void GameOverMenu::addContinueButton() {
     Button& button = addLevelButton(mainRow_, continueLevel_, [this] { destroy({continueLevel_}); });
     button.setPosition({CENTER_X, ROW_Y});
-    if (!wasEndless() && !g_player->nags.endless) startPulse(button, {204, 255, 204});
+    if (!wasEndless() && !g_player->nags.endless) button.startPulse({.color = {204, 255, 204}});
     rivalsOfShare_.push_back(&button);
 }
 
@@ -148,7 +134,7 @@ void GameOverMenu::addEndlessButton(double across) {
                                           ButtonOptions{.position = {CENTER_X + across, ROW_Y},
                                                         .onRelease = [this] { destroy({.mode = GameMode::ENDLESS}); }});
     button.setScale(TILE_SCALE);
-    if (wasEndless() || g_player->nags.endless) startPulse(button, {255, 204, 204});
+    if (wasEndless() || g_player->nags.endless) button.startPulse({.color = {255, 204, 204}});
     rivalsOfShare_.push_back(&button);
 }
 
@@ -207,9 +193,8 @@ void GameOverMenu::becomeReady() {
 }
 
 void GameOverMenu::enterFrame() {
-    dialogShade_.alpha = g_dialog->isShowing() ? g_dialog->xScale : 0;
     for (Button* button : rivalsOfShare_) button->isPulseHeld = shareButton_ && shareButton_->isPulsing();
-    if (boostMenu_ && g_player->newPowersMask == 0) boostMenu_->abilitiesLoadOutButton().enablePulse(false);
+    if (boostMenu_ && g_player->newPowersMask == 0) boostMenu_->abilitiesLoadOutButton().endPulse();
     if (ready_ && isVisible && !g_ui->busy) takeShortcut();
 }
 

@@ -48,8 +48,6 @@ private:
     Group& body_;     // all but the message
     Group& menuUI_;   // every button
     Group& mainRow_;  // what the level select and the class list stand in for
-    // Keeps the menu's buttons from being taken for those of a dialog over it.
-    Node& dialogShade_;
     ProgressBar* progressBar_ = nullptr;
     BoostBar* boostMenu_ = nullptr;
     Button* shareButton_ = nullptr;

@@ -108,7 +108,11 @@ private:
         g_ui->currentFocus = nullptr;
         remove();
         if (Hero* hero = liveHero()) hero->setIdleFacing();
-        level_ == GUIDANCE_LEVEL ? pointAtAbilitiesScreen() : resumePlay();
+        if (level_ == GUIDANCE_LEVEL) {
+            pointAtAbilitiesScreen();
+        } else {
+            resumePlay();
+        }
     }
 
     const int level_ = g_player->currentLevel;

@@ -1,6 +1,6 @@
 #include "interface/uiLevelSelect.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -17,10 +17,7 @@ using namespace gameOverLayout;
 namespace {
 
 constexpr int BLOCK = 10;
-// The level buttons are as large as their number allows.
-constexpr double ROW_WIDTH = 470;
-constexpr double WIDEST_SPACING = 80;
-constexpr double LEVEL_GAP = 4;
+constexpr double LEVEL_SPACING = 46;
 constexpr double FOOT_SPACING = 90;
 
 int highestOpenLevel() {
@@ -35,9 +32,8 @@ bool isLocked(int level) {
 
 LevelSelect::LevelSelect(std::function<void(RunStart)> start, Callback onBack) : start_(std::move(start)) {
     const int count = (std::min(highestOpenLevel() + BLOCK, g_maxLevels) - 1) / BLOCK + 1;
-    const double spacing = std::min(ROW_WIDTH / count, WIDEST_SPACING);
     for (int i = 0; i < count; ++i) {
-        addLevel(i * BLOCK + 1, {CENTER_X + (i - (count - 1) / 2.0) * spacing, ROW_Y}, spacing - LEVEL_GAP);
+        addLevel(i * BLOCK + 1, {CENTER_X + (i - (count - 1) / 2.0) * LEVEL_SPACING, ROW_Y});
     }
 
     const auto addToFoot = [this](int frame, double across, Callback action) {
@@ -51,15 +47,14 @@ LevelSelect::LevelSelect(std::function<void(RunStart)> start, Callback onBack) :
     addToFoot(ButtonFrame::ACHIEVEMENTS, FOOT_SPACING, ShowAchievements);
 }
 
-void LevelSelect::addLevel(int level, Vec2 center, double width) {
+void LevelSelect::addLevel(int level, Vec2 center) {
     Button& button = addLevelButton(*this, level, [this, level] { choose(level); });
     button.setPosition(center);
-    button.setScale(width / button.width());
+    button.setScale(0.38);
+    button.caption()->setScale(1.7);
     if (!isLocked(level)) return;
     button.alpha = 0.75;
-    button.setColor(INACTIVECOLOR);
-    // In the corner, where it leaves the number readable.
-    button.setIcon("UI/lock.png", {36, 24});
+    button.setIcon("UI/lock.png", {}, 2).alpha = 0.4;
 }
 
 void LevelSelect::choose(int level) const {
@@ -71,7 +66,7 @@ void LevelSelect::choose(int level) const {
     };
     g_dialog->show(fmt::format("LVL {}", level),
                    fmt::format("Unlock Level {} now\nCOST: {} @", level, Player::getUnlockLevelCost(level)),
-                   {.buttons = {{.onComplete = buy}, {.imageIndex = ButtonFrame::CROSS}}});
+                   {.buttons = checkOrCross(buy)});
 }
 
 Button& addLevelButton(Group& parent, int level, Callback onRelease) {

@@ -15,7 +15,7 @@ public:
     LevelSelect(std::function<void(RunStart)> start, Callback onBack);
 
 private:
-    void addLevel(int level, Vec2 center, double width);
+    void addLevel(int level, Vec2 center);
     void choose(int level) const;
 
     std::function<void(RunStart)> start_;

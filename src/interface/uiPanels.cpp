@@ -33,6 +33,14 @@ void UI::stopForPopup() {
     input_->clearDirection();
 }
 
+Callback UI::pauseForDevicePopup() {
+    if (g_game->state != GameState::PLAY || busy) return [] {};
+    g_game->pause(true);
+    return [ui = Ref(this)] {
+        if (ui && !ui->isGrowingInPower()) g_game->pause(false);
+    };
+}
+
 bool UI::canPause() const {
     const bool isHeroLost = g_hero && (g_hero->isDead || g_hero->isFalling);
     return !busy && g_game->state == GameState::PLAY && !isHeroLost;
@@ -78,9 +86,8 @@ void UI::showAbilitiesScreen(bool visible) {
     if (visible) {
         // A run that ended before the hero took up the sword has left them hidden, and the way back with them.
         if (!hud_.top.isVisible) hud_.showEdges(true);
-        PauseScreen& panel = raisePauseMenu();
         resetPowerLabel();
-        panel.show(true);
+        raisePauseMenu().show(true);
         showFullMeters(false);
         return;
     }

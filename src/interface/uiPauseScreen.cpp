@@ -18,27 +18,21 @@ constexpr double SCALING_TIME = 100;
 constexpr double CLOSED_SCALE = 0.0001;
 constexpr double TABLET_SWITCH_SCALE = 0.6;
 
-Image& addTinted(Group& parent, std::string_view path) {
-    Image& image = parent.add<Image>(path);
-    image.fillColor = BGCOLORUP;
-    return image;
-}
-
 }  // namespace
 
-PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addTinted(*this, "UI/pauseMenuBG.png")) {
+PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addPanelBackground(*this, "UI/pauseMenuBG.png")) {
     constexpr double STRIP_OVERLAP = 5;
     constexpr double SHIFT_LEFT = 20;  // of the whole panel, from the content's centre
     constexpr double BUTTON_SPREAD = 33;
     constexpr double BUTTON_SCALE = 0.9;
     constexpr double TABLET_LETTERBOX = 20;
 
-    const Image& strip = addTinted(sideStrip_, "UI/pauseMenuBGSide.png");
+    const Image& strip = addPanelBackground(sideStrip_, "UI/pauseMenuBGSide.png");
     const Box frame = background_.localBounds();
     sideStrip_.setPosition({frame.left + STRIP_OVERLAP - strip.width() / 2, frame.top + strip.height() / 2});
-    const auto toggleScreen = [this] { abilityScreen_ ? openSettings() : openAbilities(); };
-    toggle_ = &sideStrip_.add<Button>(ButtonFrame::TO_SETTINGS,
-                                      ButtonOptions{.position = {0, -BUTTON_SPREAD}, .onRelease = toggleScreen});
+
+    toggle_ = &sideStrip_.add<Button>(ButtonFrame::TO_SETTINGS, ButtonOptions{.position = {0, -BUTTON_SPREAD},
+                                                                              .onRelease = [this] { toggleScreen(); }});
     Button& restart = sideStrip_.add<Button>(
         ButtonFrame::RESTART, ButtonOptions{.position = {0, BUTTON_SPREAD}, .onRelease = [this] { askToRestart(); }});
     for (Button* button : {toggle_, &restart}) button->setScale(BUTTON_SCALE);
@@ -50,7 +44,11 @@ PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addTinted(*th
 
 void PauseScreen::show(bool visible) {
     g_flashText->stop();
-    visible ? open() : close();
+    if (visible) {
+        open();
+    } else {
+        close();
+    }
 }
 
 void PauseScreen::open() {
@@ -79,6 +77,14 @@ void PauseScreen::closeScreens() {
     g_flashText->stop();
     if (abilityScreen_) abilityScreen_->close();
     removeIfPresent(settingsScreen_);
+}
+
+void PauseScreen::toggleScreen() {
+    if (abilityScreen_) {
+        openSettings();
+    } else {
+        openAbilities();
+    }
 }
 
 void PauseScreen::openAbilities() {
@@ -122,8 +128,7 @@ void PauseScreen::askToRestart() {
         dismiss();
         g_game->abandonRun();
     };
-    g_dialog->show("Restart?", "Are you sure you want to restart?",
-                   {.buttons = {{.onComplete = restart}, {.imageIndex = ButtonFrame::CROSS}}});
+    g_dialog->show("Restart?", "Are you sure you want to restart?", {.buttons = checkOrCross(restart)});
 }
 
 void PauseScreen::addTabletSwitch() {

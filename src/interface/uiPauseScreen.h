@@ -32,6 +32,7 @@ private:
     void open();
     void close();
     void closeScreens();
+    void toggleScreen();
     void openAbilities();
     void openSettings();
     void askToRestart();

@@ -1,9 +1,9 @@
 #include "interface/uiProTip.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
-#include "frame/audioManager.h"
 #include "interface/dialog.h"
+#include "interface/menuSounds.h"
 #include "interface/ui.h"
 #include "platform/random.h"
 #include "profile/player.h"
@@ -35,7 +35,7 @@ constexpr std::string_view PRO_TIPS[] = {
 void buyTip() {
     g_player->logEvent("PROTIP");
     if (!g_player->deductXP(TIP_COST)) return;
-    AM->playOnce("Sound/chime.mp3", {}, SoundType::UI);
+    playMenuSound(PAID_SOUND);
     g_dialog->show("PRO TIP", std::string(g_ui->proTips.next()), {.big = true});
 }
 

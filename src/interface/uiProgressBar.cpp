@@ -1,6 +1,6 @@
 #include "interface/uiProgressBar.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

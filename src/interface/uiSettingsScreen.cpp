@@ -76,13 +76,15 @@ void resetPlayer() {
 void askAgainToResetPlayer() {
     constexpr int YES = 2;
     g_system->showAlert(*g_dialog, "RESET PLAYER???", "You will lose everything!! This cannot be undone",
-                        {"NO, leave it be", "YES, to hell with it!"},
-                        [](int answer) { answer == YES ? resetPlayer() : g_dialog->hide(); });
+                        {"NO, leave it be", "YES, to hell with it!"}, [](int answer) {
+                            if (answer == YES) return resetPlayer();
+                            g_dialog->hide();
+                        });
 }
 
 void askToResetPlayer() {
     g_dialog->show("New Game?", "Are you sure?\nYou will lose all your XP, abilities and progress",
-                   {.buttons = {{.onComplete = askAgainToResetPlayer}, {.imageIndex = ButtonFrame::CROSS}}});
+                   {.buttons = checkOrCross(askAgainToResetPlayer)});
 }
 
 void showCredits() {

@@ -1,9 +1,9 @@
 #include "interface/uiStoreIcon.h"
 
 #include "combat/hero.h"
-#include "frame/audioManager.h"
-#include "interface/button.h"
+#include "interface/menuSounds.h"
 #include "interface/moveStick.h"
+#include "interface/powerButton.h"
 #include "interface/powerColumns.h"
 #include "interface/ui.h"
 #include "profile/player.h"
@@ -28,7 +28,6 @@ struct Landing {
 
 Landing landingOf(const PowerItem& item) {
     constexpr double METER_SCALE = 0.25;
-    constexpr double TRAIT_SCALE = 0.65;
 
     switch (item.name) {
         case Power::HEARTS: return {g_ui->heartPosition(g_player->getMaxHealth()), METER_SCALE};
@@ -39,7 +38,7 @@ Landing landingOf(const PowerItem& item) {
     }
     const PowerColumns& columns = g_ui->powers();
     return {columns.slotPosition(item.type, columns.count(item.type) + 1),
-            item.type == PowerType::TRAIT ? TRAIT_SCALE : 1};
+            item.type == PowerType::TRAIT ? PowerButton::TRAIT_SCALE : 1};
 }
 
 // A new run or a rebuild may have overtaken the flight, so only what is still missing is handed over.
@@ -84,7 +83,7 @@ Node& flyToHud(PowerItem& item, Vec2 start, bool startCharging) {
         icon.remove();
         deliver(item, startCharging);
     });
-    AM->playOnce("Sound/fireballLong.mp3", {}, SoundType::UI);
+    playMenuSound("Sound/fireballLong.mp3");
     return icon;
 }
 

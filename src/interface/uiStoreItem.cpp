@@ -13,7 +13,7 @@ namespace {
 
 // The tops of the texts, from the centre of the icon.
 constexpr double NAME_Y = -45;
-constexpr double LINE_HEIGHT = 12;
+constexpr double LINE_HEIGHT = 14;
 constexpr double FOOT_Y = 21;
 
 constexpr double LEFT = -1, RIGHT = 1;
@@ -99,9 +99,7 @@ std::string StoreItem::label() const {
 }
 
 void StoreItem::markAsNew() {
-    button_.pulseColor = {0, 230, 255};
-    button_.pulseScale = 0.09;
-    button_.enablePulse(true);
+    button_.startPulse({.color = NEW_POWER_COLOR, .amplitude = 0.09});
 
     BMText& mark = NEWTEXT_CENTERED(*this, "!", {31, -43}, nullptr, 1, GOLDCOLOR);
     mark.setScale(2, 3);
@@ -112,7 +110,7 @@ void StoreItem::clearNewMark() {
     if (!exclamation_) return;
     g_player->itemNoLongerNew(item.name);
     exclamation_->remove();
-    button_.enablePulse(false);
+    button_.endPulse();
 }
 
 void StoreItem::buttonSelect() {

@@ -10,6 +10,9 @@ namespace zelkor {
 
 class StoreItem;
 
+// What leads to a power that the player has not yet looked at pulses in this colour.
+inline constexpr Color NEW_POWER_COLOR{0, 230, 255};
+
 // What a screen that holds tiles does for them. It outlives its tiles.
 class StoreContainer {
 public:

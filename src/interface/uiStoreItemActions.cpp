@@ -4,6 +4,7 @@
 #include "frame/flashText.h"
 #include "frame/sounds.h"
 #include "interface/dialog.h"
+#include "interface/menuSounds.h"
 #include "interface/powerColumns.h"
 #include "interface/ui.h"
 #include "interface/uiStoreIcon.h"
@@ -12,12 +13,6 @@
 
 namespace zelkor {
 namespace {
-
-constexpr std::string_view CHIME = "Sound/chime.mp3";
-
-void playUiSound(std::string_view path) {
-    AM->playOnce(path, {}, SoundType::UI);
-}
 
 Image& addAbilityPicture(Group& parent, int frame) {
     Image& picture = parent.add<Image>(Sheet("UI/abilityPics.png", {32, 32}, 6, {96, 64}), frame);
@@ -31,7 +26,7 @@ bool pay(PowerItem& item, bool unlockEarly) {
     g_dialog->hide();
     if (!isPaid) {
         g_ui->setXP();
-        playUiSound("Sound/error.mp3");
+        playMenuSound(REFUSED_SOUND);
     } else if (!g_dialog->title().empty()) {
         g_dialog->close();  // it was still popping in
     }
@@ -79,17 +74,15 @@ void StoreItem::offer(const std::string& title, const std::string& text, bool un
         // A dialog that is closing has lost its title, so a second press pays nothing.
         if (tile && g_dialog->title() == title && pay(tile->item, unlockEarly)) onPaid();
     };
-    g_dialog->show(title, text,
-                   {.big = item.type != PowerType::BOOST,
-                    .buttons = {{.onComplete = confirm}, {.imageIndex = ButtonFrame::CROSS}}});
+    g_dialog->show(title, text, {.big = item.type != PowerType::BOOST, .buttons = checkOrCross(confirm)});
 }
 
 void StoreItem::completePurchase() {
     deselect();
     if (item.type == PowerType::BOOST) {
-        playUiSound(CHIME);
+        playMenuSound(PAID_SOUND);
     } else {
-        playUiSound("Sound/upgrade.mp3");
+        playMenuSound("Sound/upgrade.mp3");
         playAddAnimation(false);
         container_.currentSelection = this;
         if (!container_.itemPurchased()) createOptions();
@@ -98,7 +91,7 @@ void StoreItem::completePurchase() {
 }
 
 void StoreItem::completeUpgrade() {
-    playUiSound(CHIME);
+    playMenuSound(PAID_SOUND);
     g_ui->powers().updatePowerLevels();
     createOptions();
     update();
@@ -121,7 +114,7 @@ void StoreItem::removeItem() {
     if (flight_) return;
     const std::optional<int> slot = g_player->removeItem(item);
     if (!slot) return;
-    AM->play(g_sounds->pop, {}, SoundType::UI);
+    playMenuSound(g_sounds->pop);
     g_ui->powers().remove(item.type, *slot);
     if (isSelected()) createOptions();
     update();

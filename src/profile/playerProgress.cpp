@@ -149,13 +149,12 @@ void Player::rateApp() {
     // It must not replace a dialog that has paused the game, which nothing would resume then.
     if (g_game->isGameOver() || g_dialog->isShowing()) return;
     g_dialog->show("Rate Zelkor?", fmt::format("Enjoying the game? Rate this app and receive {} @", RATING_REWARD),
-                   {.buttons = {{.imageIndex = ButtonFrame::CHECK, .onComplete = [this] { acceptRating(); }},
-                                {.imageIndex = ButtonFrame::CROSS}}});
+                   {.buttons = checkOrCross([this] { acceptRating(); })});
 }
 
 void Player::acceptRating() {
     g_dialog->close();
-    zelkor::rateThisApp();
+    zelkor::rateThisApp(g_ui->pauseForDevicePopup());
     rateThisApp = true;
     changeXP(RATING_REWARD);
     save();

@@ -57,13 +57,10 @@ bool Player::save() {
 }
 
 void Player::reportFailedSave() {
-    const bool isFighting = g_game && g_game->state == GameState::PLAY && !g_ui->busy;
-    if (isFighting) g_game->pause(true);
+    const Callback resume = g_ui ? g_ui->pauseForDevicePopup() : [] {};
     g_system->showAlert(lifetime_, std::string(config::NAME),
                         "Your progress could not be saved. Check that the disk has room and can be written to.", {"OK"},
-                        [isFighting](int /*button*/) {
-                            if (isFighting && !g_ui->isGrowingInPower()) g_game->pause(false);
-                        });
+                        [resume](int /*button*/) { resume(); });
 }
 
 void Player::newGame() {

@@ -46,7 +46,7 @@ Button* createTweatButton(Group& parent, std::string message, std::string link, 
     Button& button = parent.add<Button>(ButtonFrame::SHARE);
     button.setOnRelease([&button, post, menuUI = Ref(menuUI), menu = Ref(menu)] {
         share(post, menuUI, menu);
-        button.enablePulse(false);
+        button.endPulse();
     });
     return &button;
 }

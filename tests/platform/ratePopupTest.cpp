@@ -21,7 +21,7 @@ TEST(RatePopup, OpensAWebAddressAndNothingElse) {
     HostWithBrowser host;
     const Platform platform(host, {.dataFolder = folder.path()});
     for (const char* address : {"", "/bin/sh", "--help", "file:///etc/passwd", "https://example.org/?a=1&b=$(2)"}) {
-        g_system->showRatePopup("Game", address);
+        g_system->showRatePopup("Game", address, [] {});
     }
     EXPECT_THAT(host.opened, testing::ElementsAre("https://example.org/?a=1&b=$(2)"));
     EXPECT_EQ(g_stage->overlay().numChildren(), 5) << "the player always gets an answer";

@@ -80,6 +80,9 @@ protected:
         view.onScroll = [this] { ++scrolls; };
     }
 
+    static constexpr double TOP = -50;
+    double pastTop() const { return view.offset() - TOP; }
+
     void drag(double from, double to, int moves) {
         touch(TouchPhase::BEGAN, {100, from});
         for (int i = 1; i <= moves; ++i) touch(TouchPhase::MOVED, {100, from + (to - from) * i / moves});
@@ -92,11 +95,11 @@ protected:
 
 TEST_F(ScrollViewTest, FollowsADragBeyondItsWindowAndStaysWhereARestingFingerLeftIt) {
     drag(140, 20, 4);
-    EXPECT_EQ(view.offset(), -120);
+    EXPECT_EQ(pastTop(), -120);
     wait(300);
     touch(TouchPhase::ENDED, {100, 20});
     wait(1000);
-    EXPECT_NEAR(view.offset(), -120, 0.01);
+    EXPECT_NEAR(pastTop(), -120, 0.01);
     EXPECT_GT(scrolls, 0);
     EXPECT_EQ(pixelAt({100, 51}), WHITE_PIXEL);
     EXPECT_EQ(pixelAt({100, 49}), BLACK_PIXEL);
@@ -106,15 +109,15 @@ TEST_F(ScrollViewTest, GlidesOnAfterAFlickAndComesToRestAtEitherEnd) {
     drag(140, 60, 3);
     touch(TouchPhase::ENDED, {100, 60});
     wait(3000);
-    EXPECT_EQ(view.offset(), -320);
+    EXPECT_EQ(pastTop(), -320);
 
-    view.jumpTo(0);
+    view.jumpTo(TOP);
     drag(60, 140, 8);
-    EXPECT_GT(view.offset(), 0);
-    EXPECT_LT(view.offset(), 80);
+    EXPECT_GT(pastTop(), 0);
+    EXPECT_LT(pastTop(), 80);
     touch(TouchPhase::CANCELLED, {100, 140});
     wait(1000);
-    EXPECT_EQ(view.offset(), 0);
+    EXPECT_EQ(pastTop(), 0);
 }
 
 TEST_F(ScrollViewTest, ItsContentIsTouchedOnlyInsideTheWindowAndCanHandATouchOver) {
@@ -123,20 +126,20 @@ TEST_F(ScrollViewTest, ItsContentIsTouchedOnlyInsideTheWindowAndCanHandATouchOve
     EXPECT_THAT(offered(TouchPhase::MOVED, {100, 140}), ElementsAre("button"));
     view.takeFocus({TouchPhase::MOVED, 0, {100, 140}});
     EXPECT_THAT(offered(TouchPhase::MOVED, {100, 110}), ElementsAre());
-    EXPECT_EQ(view.offset(), -30);
+    EXPECT_EQ(pastTop(), -30);
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsItWithinItsLimitsUnlessItIsLocked) {
     send(WheelEvent{{300, 100}, -1});
-    EXPECT_EQ(view.offset(), 0);
+    EXPECT_EQ(pastTop(), 0);
     send(WheelEvent{{100, 100}, -100});
-    EXPECT_EQ(view.offset(), -320);
+    EXPECT_EQ(pastTop(), -320);
     EXPECT_EQ(scrolls, 1);
 
     view.isLocked = true;
     send(WheelEvent{{100, 100}, 1});
     drag(60, 140, 2);
-    EXPECT_EQ(view.offset(), -320);
+    EXPECT_EQ(pastTop(), -320);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "interface/dialog.h"
 #include "interface/uiBoostBar.h"
 #include "interface/uiGameOverMenu.h"
-#include "support/gameTest.h"
+#include "support/storeTest.h"
 
 namespace zelkor {
 namespace {
@@ -16,11 +16,7 @@ constexpr auto CLASS = "UI/buttonBlank.png";
 constexpr auto DAILY = "UI/sacrificesButton.png";
 constexpr auto CHECKMARK = "UI/buttonCheckmark.png";
 
-std::string frame(int number) {
-    return "UI/buttonSheet.png#" + std::to_string(number);
-}
-
-class GameOverMenuTest : public GameTest {
+class GameOverMenuTest : public StoreTest {
 protected:
     void playWith(int maxLevel, int xp = 0) {
         launch({{"maxLevel", 1.0 * maxLevel}, {"currentLevel", 1.0}, {"xp", 1.0 * xp}, {"sessions", 5.0}});
@@ -29,11 +25,6 @@ protected:
     void openMenu() {
         g_game->abandonRun();
         wait(1400);
-    }
-    // Waits for any dialog to pop in or out.
-    void press(const std::string& what) {
-        game->press(what);
-        wait(350);
     }
     void expectRunAt(int level) {
         EXPECT_FALSE(g_ui->isMenuON() || g_ui->busy || g_game->isGameOver());
@@ -78,7 +69,7 @@ TEST_F(GameOverMenuTest, OffersMoreAsThePlayerGetsFurther) {
         openMenu();
         EXPECT_EQ(game->shows(LEVEL_SELECT), c.hasFullMenu);
         EXPECT_EQ(game->shows(DAILY) || game->shows("UI/sacrificesButtonOn.png"), c.hasFullMenu);
-        EXPECT_EQ(game->shows(frame(ButtonFrame::PRO_TIP)), c.hasFullMenu);
+        EXPECT_EQ(game->shows(buttonImage(ButtonFrame::PRO_TIP)), c.hasFullMenu);
         EXPECT_EQ(game->shows(ENDLESS), c.hasEndless);
         press(CONTINUE);
         expectRunAt(c.continueLevel);
@@ -92,9 +83,9 @@ TEST_F(GameOverMenuTest, AReachedLevelIsFreeAndTheNextIsBoughtForGood) {
     EXPECT_FALSE(game->shows("31"));
     press("21");
     EXPECT_TRUE(game->shows("Unlock Level 21 now\nCOST: 1000 @"));
-    press(frame(ButtonFrame::CHECK));
+    press(ButtonFrame::CHECK);
     EXPECT_TRUE(g_game->isGameOver()) << "one short";
-    press(frame(ButtonFrame::CHECK));
+    press(ButtonFrame::CHECK);
     press("11");
     expectRunAt(11);
 
@@ -102,7 +93,7 @@ TEST_F(GameOverMenuTest, AReachedLevelIsFreeAndTheNextIsBoughtForGood) {
     openMenu();
     press(LEVEL_SELECT);
     press("21");
-    press(frame(ButtonFrame::CHECK));
+    press(ButtonFrame::CHECK);
     expectRunAt(21);
 
     game->relaunch();
@@ -139,8 +130,8 @@ TEST_F(GameOverMenuTest, TheFirstBoostIsAGiftThatLastsOneRun) {
     openMenu();
     EXPECT_EQ(g_dialog->title(), "Boosts!");
     press(CHECKMARK);
-    press(frame(g_player->getItem(Power::SHIELD).imageIndex));
-    press(frame(ButtonFrame::CHECK));
+    press(g_player->getItem(Power::SHIELD).imageIndex);
+    press(ButtonFrame::CHECK);
     EXPECT_EQ(g_player->xp, 0);
 
     for (const bool isBoosted : {true, false}) {
@@ -158,16 +149,16 @@ TEST_F(GameOverMenuTest, AChosenClassIsPlayedAndRemembered) {
     press(CLASS);
     EXPECT_FALSE(game->shows(CONTINUE));
     press("Art/dwarf.png");
-    press(frame(ButtonFrame::CROSS));
+    press(ButtonFrame::CROSS);
     EXPECT_EQ(g_player->currentClass, ClassName::HERO);
 
     press("Art/ninja.png");
     EXPECT_EQ(g_dialog->title(), "ninja");
-    press(frame(ButtonFrame::CHECK));
+    press(ButtonFrame::CHECK);
     press("Art/ninja.png");
-    EXPECT_FALSE(game->shows(frame(ButtonFrame::CROSS))) << "there is nothing left to decide";
-    press(frame(ButtonFrame::CHECK));
-    press(frame(ButtonFrame::BACK));
+    EXPECT_FALSE(game->shows(buttonImage(ButtonFrame::CROSS))) << "there is nothing left to decide";
+    press(ButtonFrame::CHECK);
+    press(ButtonFrame::BACK);
     EXPECT_TRUE(game->shows("Art/ninja.png"));
     press(CONTINUE);
     EXPECT_EQ(g_hero->characterClass().id, ClassName::NINJA);
@@ -182,16 +173,16 @@ TEST_F(GameOverMenuTest, TipsArePaidForAndCarryOnFromMenuToMenu) {
     std::set<std::string> tips;
     for (int menu = 0; menu < 2; ++menu) {
         openMenu();
-        press(frame(ButtonFrame::PRO_TIP));
+        press(ButtonFrame::PRO_TIP);
         EXPECT_EQ(g_dialog->title(), "PRO TIP");
         tips.insert(game->texts().back());
-        press(frame(ButtonFrame::CHECK));
+        press(ButtonFrame::CHECK);
         press(CONTINUE);
     }
     EXPECT_EQ(tips.size(), 2u);
 
     openMenu();
-    press(frame(ButtonFrame::PRO_TIP));
+    press(ButtonFrame::PRO_TIP);
     EXPECT_FALSE(g_dialog->isShowing());
     EXPECT_EQ(g_player->xp, 99);
 }
@@ -199,22 +190,22 @@ TEST_F(GameOverMenuTest, TipsArePaidForAndCarryOnFromMenuToMenu) {
 TEST_F(GameOverMenuTest, ShortcutsWorkOnlyWhileTheMenuIsVisibleAndFree) {
     playWith(21, 500);
     openMenu();
-    press(frame(ButtonFrame::LOADOUT));
+    press(ButtonFrame::LOADOUT);
     wait(200);
     game->key("p");
     game->key("space");
     EXPECT_TRUE(g_game->isGameOver());
     EXPECT_FALSE(g_dialog->isShowing());
 
-    press(frame(ButtonFrame::BACK));
+    press(ButtonFrame::BACK);
     EXPECT_TRUE(game->shows("500")) << "the power label is back";
     game->key("space");
-    wait(350);
+    wait(DIALOG_TIME);
     EXPECT_EQ(g_dialog->title(), "Buy SHIELD");
     game->key("p");
     EXPECT_TRUE(g_game->isGameOver());
 
-    press(frame(ButtonFrame::CROSS));
+    press(ButtonFrame::CROSS);
     game->key("p");
     expectRunAt(21);
     EXPECT_TRUE(waitUntil([] { return g_game->state == GameState::PLAY; }));

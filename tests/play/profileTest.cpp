@@ -207,6 +207,9 @@ TEST_F(Profile, TheRatePromptComesOnceInAnOddLaunchAndPaysForAYes) {
     game->press(CHECK);
     EXPECT_EQ(g_player->xp, 500);
     EXPECT_TRUE(g_player->rateThisApp);
+    EXPECT_TRUE(g_game->isPaused()) << "the device's popup takes all input";
+    game->press("OK");
+    EXPECT_EQ(g_game->state, GameState::PLAY);
 }
 
 TEST_F(Profile, ANewGameWipesTheProfileAndItsRecord) {

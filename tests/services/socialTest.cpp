@@ -31,7 +31,7 @@ TEST_F(SocialTest, ThePictureShowsTheMenuLowerAndWithoutItsButtonsAndIsFreshEach
     Group& buttons = menu.add<Group>();
     buttons.add<Rect>(Vec2{40, 40}, Color{0, 0, 0}).setPosition(PLACE);
     Button& button = *createTweatButton(buttons, "Look!", "https://example.org/game", &buttons, &menu);
-    button.enablePulse(true);
+    button.startPulse({});
 
     for (const int red : {255, 90}) {
         result.fillColor = {red, 0, 200};

@@ -27,7 +27,7 @@ ScrollView::ScrollView(Vec2 size, std::string_view maskPath, double bottomPaddin
       backdrop_(add<Rect>(size, Color{0, 0, 0, 0})),
       content_(add<Group>()) {
     setMask(maskPath);
-    setOffset(0);
+    content_.y = -size.y / 2;
     backdrop_.onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::BEGAN) {
             takeFocus(event);
@@ -39,14 +39,10 @@ ScrollView::ScrollView(Vec2 size, std::string_view maskPath, double bottomPaddin
     everyFrame([this] { step(); });
 }
 
-double ScrollView::offset() const {
-    return content_.y + size_.y / 2;
-}
-
 void ScrollView::jumpTo(double offset) {
     isGliding_ = false;
     velocity_ = 0;
-    setOffset(offset);
+    content_.y = offset;
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {
@@ -68,7 +64,7 @@ void ScrollView::followTouch(const TouchEvent& event) {
     if (!drag_ || drag_->touchId != event.id) return;
     const double fingerY = contentToLocal(event.position).y;
     const double follow = withinLimits(offset()) == offset() ? 1 : DRAG_PAST_END;
-    if (!isLocked) setOffset(offset() + (fingerY - drag_->fingerY) * follow);
+    if (!isLocked) content_.y += (fingerY - drag_->fingerY) * follow;
     drag_->fingerY = fingerY;
     if (event.isOver()) {
         drag_.reset();
@@ -92,17 +88,14 @@ void ScrollView::glide() {
     const double allowed = withinLimits(moved);
     const double pastEnd = moved - allowed;
     velocity_ *= pastEnd == 0 ? GLIDE_FRICTION : BRAKING_PAST_END;
-    setOffset(allowed + pastEnd * SPRING_BACK);
+    content_.y = allowed + pastEnd * SPRING_BACK;
     if (std::abs(velocity_) < REST && std::abs(pastEnd) < REST) jumpTo(allowed);
 }
 
 double ScrollView::withinLimits(double offset) const {
-    const double lowest = size_.y - content_.localBounds().bottom - bottomPadding_;
-    return std::clamp(offset, std::min(lowest, 0.0), 0.0);
-}
-
-void ScrollView::setOffset(double offset) {
-    content_.y = offset - size_.y / 2;
+    const double atTop = -size_.y / 2;
+    const double atBottom = size_.y / 2 - content_.localBounds().bottom - bottomPadding_;
+    return std::clamp(offset, std::min(atBottom, atTop), atTop);
 }
 
 void ScrollView::reportScroll() const {

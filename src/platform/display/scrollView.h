@@ -16,10 +16,10 @@ public:
     Callback onScroll;
     bool isLocked = false;
 
-    // Unscrolled, its origin lies on the window's top edge, halfway across.
+    // Its origin is halfway across the window, and can be scrolled down as far as the window's top edge.
     Group& content() { return content_; }
-    // 0 at the top, negative further down the content.
-    double offset() const;
+    // Of the content's origin, below the window's centre.
+    double offset() const { return content_.y; }
     void jumpTo(double offset);
 
     // Takes over a touch that began on something inside, as a drag.
@@ -41,7 +41,6 @@ private:
     void glide();
     // The nearest offset at which the content fills the window.
     double withinLimits(double offset) const;
-    void setOffset(double offset);
     void reportScroll() const;
 
     Vec2 size_;

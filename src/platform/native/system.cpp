@@ -37,7 +37,7 @@ void System::showAlert(Owner& owner, std::string title, std::string message, std
                       .onAnswer = std::move(onAnswer)});
 }
 
-void System::showRatePopup(std::string_view appName, const std::string& storeAddress) {
+void System::showRatePopup(std::string_view appName, const std::string& storeAddress, Callback onClose) {
     // Anything else could make the desktop open a file or start a program.
     const bool isWebAddress = storeAddress.starts_with("https://") || storeAddress.starts_with("http://");
     std::string message = "This build has no page in a store.";
@@ -46,7 +46,8 @@ void System::showRatePopup(std::string_view appName, const std::string& storeAdd
         message =
             fmt::format("{}\n{}", isOpen ? "Its page is opening in your browser:" : "Its page is at", storeAddress);
     }
-    showAlert(*g_stage, fmt::format("Rate {}", appName), message, {}, nullptr);
+    showAlert(*g_stage, fmt::format("Rate {}", appName), message, {},
+              [onClose = std::move(onClose)](int) { onClose(); });
 }
 
 }  // namespace zelkor

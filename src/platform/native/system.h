@@ -47,7 +47,7 @@ public:
     void showAlert(Owner& owner, std::string title, std::string message, std::vector<std::string> buttons,
                    std::function<void(int)> onAnswer);
     // Opens the address in the browser and says so, or says that there is none.
-    void showRatePopup(std::string_view appName, const std::string& storeAddress);
+    void showRatePopup(std::string_view appName, const std::string& storeAddress, Callback onClose);
 
     // Ends the application after this frame.
     void requestExit() { isExitRequested_ = true; }
