@@ -55,7 +55,7 @@ Canvas cloudBank(int width, int height, int seed) {
         };
         const Rgba shade = VAPOUR[VAPOUR.size() - 1 - std::ranges::count_if(SHADE_REACH, isShaded)];
         const double foot = point.y + 0.36 * std::pow(point.x / halfLength, 4);
-        return withAlpha(shade, ease(0.5, 0.2, foot));
+        return withAlpha(shade, ease(0.5, 0.2, foot) * ease(0.1, 0.5, halfLength - std::abs(point.x)));
     });
 }
 

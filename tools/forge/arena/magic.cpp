@@ -60,8 +60,10 @@ Rgba infernoAt(Vec point, int frame) {
     const double across = point.x / (5 + 39 * rise);
     const double flicker = 0.7 * streamingNoise({across * 3.5, point.y / 15}, 3, frame / 4.0) +
                            0.3 * streamingNoise(point / Vec{3.5, 6}, 7, frame / 4.0) - 0.5;
-    return fireShade(0.85 - 0.8 * across * across - 0.92 * std::pow(rise, 2.2) +
-                     flicker * (0.35 + rise) * ease(1.03, 0.9, rise));
+    const Rgba fire = fireShade(0.85 - 0.8 * across * across - 0.92 * std::pow(rise, 2.2) +
+                                flicker * (0.35 + rise) * ease(1.03, 0.9, rise));
+    // Whoever burns in it still shows through.
+    return withAlpha(fire, 0.84 * fire.a / 255);
 }
 
 Rgba whirlwindAt(Vec point, int frame) {

@@ -175,12 +175,12 @@ Rgba pillarAt(Vec point) {
     return withAlpha(side, side.a / 255.0 * ease(640, 420, point.y));
 }
 
-// The sky's clouds lie behind one another half transparent, and take more of its tint; these are dimmed to match.
+// The sky's own clouds are a little transparent; these are dimmed to match.
 Canvas shaftCloud(int height, int seed) {
     const Canvas bank = cloudBank(480, height, seed);
     return paintField(bank.width(), height, [&bank](Vec point) {
         const Rgba own = sampleAt(bank, point);
-        return withAlpha(mix(own, HAZE, 0.3), own.a / 255.0);
+        return withAlpha(mix(own, HAZE, 0.1), own.a / 255.0);
     });
 }
 
