@@ -155,6 +155,7 @@ void dismissSacrificeDialog() {
 SacrificeBar::SacrificeBar() : Button("UI/sacrificeBar.png", {.caption = {.offset = {42, 34}, .scale = 2}}) {
     constexpr Vec2 TRACK_CENTER{17, 0};
     setOnRelease([this] { open(); });
+    everyFrame([this] { hideHintsUnderPanels(); });
     setIcon("UI/sacrificeIcon.png", {-57, 0}).filter = Filter::LINEAR;
     addRoundedRect(*this, TRACK_CENTER, {108, 19}, TRACK_COLOR);
     completeRect_ = &addFill(*this, TRACK_CENTER, {104, 15});
@@ -201,8 +202,13 @@ void SacrificeBar::pointArrow() {
     arrow = &addYellowArrow(
         *this,
         {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-62, 22}});
-    // It would peek out from behind a panel.
-    arrow->everyFrame([this] { arrow->isVisible = !g_ui->isMenuON(); });
+}
+
+// They would peek out from behind a panel.
+void SacrificeBar::hideHintsUnderPanels() {
+    const bool isClear = !g_ui->isMenuON();
+    if (caption()) caption()->isVisible = isClear;
+    if (arrow) arrow->isVisible = isClear;
 }
 
 void SacrificeBar::open() {

@@ -24,6 +24,7 @@ private:
     void startAnnouncement(bool withArrow);
     void endAnnouncement();
     void pointArrow();
+    void hideHintsUnderPanels();
     void open();
 
     Rect* completeRect_;

@@ -87,7 +87,7 @@ private:
     }
 
     void addCheckButton() {
-        add<Button>(ButtonFrame::CHECK, ButtonOptions{.position = {0, 220}, .onRelease = [this] { close(); }})
+        add<Button>(ButtonFrame::CHECK, ButtonOptions{.position = {0, 210}, .onRelease = [this] { close(); }})
             .setScale(0.8);
     }
 

@@ -105,7 +105,7 @@ void ProgressBar::addPeg(int level) {
     peg.setPosition({placeOf(level), centerLine()});
     peg.setScale(0.5);
     pegs_[level] = &peg;
-    NEWTEXT_CENTERED(*this, level, peg.position() + Vec2{0, 9});
+    NEWTEXT_CENTERED(*this, level, peg.position() + Vec2{0, 12});
 }
 
 void ProgressBar::addBoss(int level, bool isMet) {

@@ -18,7 +18,7 @@ using gameOverLayout::CENTER_X;
 
 namespace {
 
-constexpr double SCORE_Y = 88;
+constexpr double SCORE_Y = 90;
 constexpr double TALLY_Y = 132;
 constexpr double RECORD_SWELL = 1.2;
 

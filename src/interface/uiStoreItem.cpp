@@ -143,7 +143,7 @@ void StoreItem::createOptions() {
     if (!canUpgrade && item.state != PowerState::INACTIVE && item.state != PowerState::UNLOCKED) return;
 
     options_ = &add<Group>();
-    if (style_ == TileStyle::COMPACT) options_->y = 66;
+    if (style_ == TileStyle::COMPACT) options_->y = 60;
     if (canUpgrade) {
         addOption(ButtonFrame::UPGRADE, LEFT, [this] { upgradeItem(); });
     } else if (item.state == PowerState::INACTIVE) {
