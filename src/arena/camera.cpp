@@ -20,8 +20,9 @@ double pastDeadZone(double distance) {
 
 }  // namespace
 
-void Camera::setFocusObject(Node* object) {
+void Camera::setFocusObject(Node* object, std::optional<double> offsetX) {
     focus_ = object;
+    if (offsetX) focusOffset_.x = *offsetX;
     snap();
 }
 
@@ -44,7 +45,7 @@ Vec2 Camera::anchor() const {
 }
 
 Vec2 Camera::focusFromAnchor() const {
-    return getScreenCoords(focus_->position()) - anchor();
+    return getScreenCoords(focus_->position() + focusOffset_) - anchor();
 }
 
 void Camera::snap() {
@@ -78,6 +79,7 @@ Box Camera::getWorldScreenBounds() const {
 }
 
 void Camera::setGameZoom(double zoom) {
+    gameZoom_ = zoom;
     desiredZoom_ = std::clamp(zoom, minZoom_, maxZoom_);
 }
 
@@ -90,7 +92,7 @@ void Camera::resetOrientation() {
     minZoom_ = 0.33;
     maxZoom_ = 0.6;
     screenOffset_ = {0, 120};
-    setGameZoomExplicit(desiredZoom_);
+    setGameZoomExplicit(gameZoom_);
     snap();
 }
 

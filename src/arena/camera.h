@@ -1,6 +1,8 @@
 // The group that holds the world and moves so that the hero stays near the middle of the screen.
 #pragma once
 
+#include <optional>
+
 #include "platform/display/node.h"
 
 namespace zelkor {
@@ -8,19 +10,22 @@ namespace zelkor {
 // Its position is where the world's origin is on the screen, and its scale is the zoom.
 class Camera final : public Group {
 public:
-    // Snaps to the object and follows it; with none, the camera stays where it is.
-    void setFocusObject(Node* object);
+    // Snaps to the object, or to a point beside it, and follows it; with none, the camera stays where it is.
+    void setFocusObject(Node* object, std::optional<double> offsetX = std::nullopt);
     // Keeps re-centring on the object, with no slack.
     void hardFocus(bool on);
     void enterFrame();
 
     Vec2 getScreenCoords(Vec2 world) const;
+    // The same, with the camera's own position zoomed too.
+    Vec2 getScreenCoords2(Vec2 world) const { return (world + position()) * xScale; }
     Vec2 getWorldCoords(Vec2 onScreen) const;
     // What the content area shows of the world.
     Box getWorldScreenBounds() const;
 
-    // The first glides to a zoom and the second jumps to it, within limits that are both 1 until `resetOrientation`.
+    // Two glide to a zoom and the third jumps to it, within limits that are both 1 until `resetOrientation`.
     void setGameZoom(double zoom);
+    void setUserZoom(double zoom) { setGameZoom(zoom); }
     void setGameZoomExplicit(double zoom);
     // The wide view of a screen that is held upright.
     void resetOrientation();
@@ -43,9 +48,11 @@ private:
     void zoomAboutAnchor(double zoom);
 
     Ref<Node> focus_;
+    Vec2 focusOffset_;
     double softRadius_ = SOFT_RADIUS;
     Vec2 screenOffset_;
-    double desiredZoom_ = 1;
+    double gameZoom_ = 0.5;   // as it was asked for
+    double desiredZoom_ = 1;  // the same, within the limits
     double minZoom_ = 1;
     double maxZoom_ = 1;
     Tween transition_;

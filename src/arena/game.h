@@ -50,6 +50,8 @@ public:
 
     void reset(RunStart start = {});
     void pause(bool on, bool pauseAudio = true);
+    // Stops the world where it is, with none of a pause's other effects.
+    void quit() { state = GameState::PAUSED; }
     bool isPaused() const { return state == GameState::PAUSED; }
     bool isGameOver() const { return state == GameState::GAMEOVER; }
     // Whether the run is over, and ended in the win.

@@ -15,6 +15,7 @@
 #include "frame/sounds.h"
 #include "frame/text.h"
 #include "interface/ui.h"
+#include "platform/display/plainText.h"
 #include "platform/display/stage.h"
 #include "profile/player.h"
 
@@ -23,15 +24,25 @@ namespace {
 
 constexpr std::string_view CHIME = "Sound/introQuiet.mp3";
 
-Group& addMessage(const std::vector<std::string>& lines) {
+void addHeadlines(Group& message, const std::vector<std::string>& lines) {
     constexpr double LINE_HEIGHT = 25;
-    Group& message = g_game->add<Group>();
     Vec2 position = screen().contentCenter() - Vec2{0, 60 + LINE_HEIGHT * static_cast<double>(lines.size())};
     for (const std::string& line : lines) {
         position.y += LINE_HEIGHT;
         BMText& text = NEWTEXT(message, line, {}, g_headerFont);
         text.setTextColor(GOLDCOLOR);
         text.place(Anchor::CENTER, position);
+    }
+}
+
+// A single text is set in plain type.
+Group& addMessage(const std::vector<std::string>& lines) {
+    constexpr double PLAIN_SIZE = 26;
+    Group& message = g_game->add<Group>();
+    if (lines.size() == 1) {
+        message.add<PlainText>(lines.front(), PLAIN_SIZE).setPosition(screen().contentCenter() - Vec2{0, 50});
+    } else {
+        addHeadlines(message, lines);
     }
     message.setAnchor(Anchor::CENTER);
     return message;
@@ -44,9 +55,11 @@ Intermission::~Intermission() {
 }
 
 void Intermission::begin(std::vector<std::string> lines) {
+    // Time to gather the loot, of which later bosses leave more.
+    constexpr double LULL = 5000, LULL_PER_LEVEL = 30;
     isRunning_ = true;
     lines_ = std::move(lines);
-    messageTime_ = g_game->time + 5000 + 30 * g_player->currentLevel;
+    messageTime_ = g_game->time + LULL + LULL_PER_LEVEL * g_player->currentLevel;
     standingSince_.reset();
 
     removeIfPresent(glow_);
@@ -85,11 +98,12 @@ void Intermission::showMessage() {
 }
 
 void Intermission::levelUp() {
+    constexpr double PULSE_FADE_IN = 5000;
     message_->tween({.time = 500, .delay = 4000, .alpha = 0, .onComplete = [this] { endMessage(); }});
     if (!g_player->levelUp()) return g_currentLevel->gameWin();
     if (!isRunning_) return;
     glow_->isVisible = true;
-    firstPulse_ = after(5000, [this] { playPulse(g_sounds->facePulse, 5000); });
+    firstPulse_ = after(5000, [this] { playPulse(g_sounds->facePulse, PULSE_FADE_IN); });
 }
 
 void Intermission::endMessage() {
@@ -101,7 +115,8 @@ void Intermission::endMessage() {
 
 // The light grows in proportion to itself, and is full after about 8.4 s.
 void Intermission::charge(const Hero& hero) {
-    intensity_ = std::min(1.0, intensity_ * (1 + g_msPerFrame * 0.00055));
+    constexpr double GROWTH_PER_MS = 0.00055;
+    intensity_ = std::min(1.0, intensity_ * (1 + g_msPerFrame * GROWTH_PER_MS));
     glow_->alpha = intensity_ * hero.herosPulse;
 }
 

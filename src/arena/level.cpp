@@ -43,8 +43,18 @@ Pace paceOf(const WaveGroup& group) {
     return step <= FASTEST.step ? FASTEST : Pace{.step = step, .spread = step};
 }
 
+// The first levels' lone enemies are not kept waiting.
+double firstSpawnDelay(int level) {
+    constexpr int LAST_BRISK_LEVEL = 8;
+    return level <= LAST_BRISK_LEVEL ? 100 : 600;
+}
+
+// Only under a crowd, and never on a level at which runs start.
 bool drawsEarthquake(const WaveGroup& group, int level) {
-    return level > 12 && Player::calculateLevelStart(level) != level && group.spawns.size() > 3 && oneChanceIn(25);
+    constexpr int LAST_CALM_LEVEL = 12;
+    constexpr std::size_t CROWD = 4;
+    return level > LAST_CALM_LEVEL && Player::calculateLevelStart(level) != level && group.spawns.size() >= CROWD &&
+           oneChanceIn(25);
 }
 
 // Null for a level that has none.
@@ -149,7 +159,7 @@ void Level::spawnWave(const WaveEntry& entry) {
     const int level = g_player->currentLevel;
     const Pace pace = paceOf(group);
 
-    double earliest = level < 9 ? 100 : 600;
+    double earliest = firstSpawnDelay(level);
     for (auto [type, params] : group.spawns) {
         params.spawnDelay = earliest + (params.spawnDelay ? *params.spawnDelay : random(0, pace.spread));
         objectFactoryCreate(type, params);

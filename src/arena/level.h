@@ -58,6 +58,7 @@ public:
     void setTemporarySpawnTimeDelay(double ms);
 
     void skipIntro();
+    // Begins the intermission, whose message these lines are.
     void defeatBoss(std::vector<std::string> lines);
     bool isIntermission() const;
     void gameWin();

@@ -48,11 +48,11 @@ bool standsOnPillar(const GameObject& object) {
     return item && !item->isFalling;
 }
 
-// The force goes with mass and damping, so that the heavy and the light are thrown about alike.
+// The heavy and the light are thrown about alike.
 void jostle(Body& body, double intensity) {
     if (oneChanceIn(2)) return;
-    const double inertia = body.mass() * 0.04 * body.linearDamping() * g_msPerFrame * 0.06;
-    body.applyForce(randomVector() * (intensity * 400 * inertia));
+    constexpr double FULL_SPEED = 400;
+    body.applyForce(randomVector() * forceForSpeed(intensity * FULL_SPEED, body.mass(), body.linearDamping()));
 }
 
 // Towards the near side of the top.
@@ -71,7 +71,8 @@ Pillar::Pillar()
     : top_(&add<Image>("Art/pillar_01.png")),
       shaft_(&add<Image>("Art/pillar_02.png")),
       eyes_(&loadSpriteClip(*this, eyesSprite())) {
-    shaft_->y = 512;
+    constexpr double PICTURE_HEIGHT = 512;
+    shaft_->y = PICTURE_HEIGHT;
     eyes_->y = -17;
     eyes_->isVisible = false;
     eyes_->onEnded = [this] { eyes_->isVisible = false; };
@@ -127,7 +128,7 @@ void Pillar::rumble() {
     if (quakeTime_ < QUAKE_RAMP && !rumbleChannel_) {
         rumbleChannel_ = AM->play(AM->load("Sound/earthquake.mp3"), {.fadein = QUAKE_RAMP});
     } else if (quakeTime_ > QUAKE_LENGTH - QUAKE_RAMP) {
-        AM->fadeOut(std::exchange(rumbleChannel_, std::nullopt), 2900);
+        AM->fadeOut(std::exchange(rumbleChannel_, std::nullopt), QUAKE_RAMP - 100);
     }
 }
 
@@ -143,6 +144,7 @@ void Pillar::shake(double intensity) {
 
 void Pillar::spitOutXP(int amount, const std::function<bool(int value)>& claim) {
     after(500, [this] { sacrificePulse(); });
+    // A slow device gets fewer, larger orbs.
     const bool isSlowDevice = g_performance.quality == Quality::POOR;
     for (const int value : isSlowDevice ? splitPowerIntoOrbs(amount, 4, 6) : splitPowerIntoOrbs(amount)) {
         after(random(500, FOUNTAIN_TIME), [value, claim] {

@@ -33,29 +33,27 @@ double difference(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// A green sky looks sickly and a grey one dull: green leans to blue, yellow to peach, and every tint is bright.
-Color freshened(Color color) {
-    color.b = std::max(color.b, std::min(color.g, color.b + 3 * (color.g - color.r)));
-    color.g = std::min(color.g, (color.r + color.b) / 2 + 4);
-    const double gain = 255 / std::max({color.r, color.g, color.b});
-    return {color.r * gain, color.g * gain, color.b * gain};
-}
-
 Color drawBrighterThan(Color darkest) {
     return {random(darkest.r, 255), random(darkest.g, 255), random(darkest.b, 255)};
 }
 
 Color drawFarColor(Color unlike) {
+    constexpr double CONTRAST = 30;
     Color color = drawBrighterThan({180, 200, 180});
-    for (int i = 0; i < MAX_REDRAWS && difference(color, unlike) <= 30; ++i) color = drawBrighterThan({190, 200, 180});
+    for (int i = 0; i < MAX_REDRAWS && difference(color, unlike) <= CONTRAST; ++i) {
+        color = drawBrighterThan({190, 200, 180});
+    }
     return color;
 }
 
 // Each redraw asks for a little less contrast.
 Color drawNearColor(Color unlike) {
     constexpr Color DARKEST{190, 210, 190};
+    constexpr double CONTRAST = 60;
     Color color = drawBrighterThan(DARKEST);
-    for (int i = 0; i < MAX_REDRAWS && difference(color, unlike) <= 60 - i; ++i) color = drawBrighterThan(DARKEST);
+    for (int i = 0; i < MAX_REDRAWS && difference(color, unlike) <= CONTRAST - i; ++i) {
+        color = drawBrighterThan(DARKEST);
+    }
     return color;
 }
 
@@ -68,22 +66,25 @@ Sky::Sky() : backdrop_(&add<Image>("Art/sky.png")) {
 
     const Sheet sheet("Art/cloudSheet.png", CLOUD_SIZE, CLOUD_FRAMES, {CLOUD_SIZE.x, CLOUD_SIZE.y * CLOUD_FRAMES});
     const int frameOffset = random(1, CLOUD_FRAMES);
-    for (int i = 1; i <= g_performance.numClouds; ++i)
+    for (int i = 1; i <= g_performance.numClouds; ++i) {
         addCloud(sheet, (i + frameOffset) % CLOUD_FRAMES + 1, i % LAYERS);
+    }
 }
 
+// The nearer its layer, the larger, lower and denser a cloud is.
 void Sky::addCloud(const Sheet& sheet, int frame, int depth) {
+    constexpr double BAND_LEFT = -80, BAND_RIGHT = 570, BAND_TOP = 105;
     Image& image = add<Image>(sheet, frame);
     image.filter = Filter::LINEAR;
     const double scale = 0.6 + (0.01 * random(2, 10) + 0.12) * depth;
     image.setScale(oneChanceIn(2) ? -scale : scale, scale);
 
     const double overhang = CLOUD_SIZE.x * (scale - 1) / 2 - screen().bounds.left;
-    const Cloud cloud{.image = &image, .start = -80 - overhang, .ending = 570 + overhang};
+    const Cloud cloud{.image = &image, .start = BAND_LEFT - overhang, .ending = BAND_RIGHT + overhang};
     Layer& layer = layers_[depth];
     const int perLayer = g_performance.numClouds / LAYERS;
     image.x = std::lerp(cloud.start, cloud.ending, static_cast<double>(layer.clouds.size()) / perLayer);
-    image.y = 105 + 5.7 * std::pow(depth, 1.35);
+    image.y = BAND_TOP + 5.7 * std::pow(depth, 1.35);
     image.alpha = 0.6 + 0.03 * depth;
     if (depth == LAYERS - 1) {
         image.y += CLOUD_SIZE.y * scale / 10;
@@ -127,18 +128,19 @@ bool Sky::changeSkyColorOverTime() {
 }
 
 void Sky::tint() {
-    backdrop_->fillColor = freshened(far_);
+    backdrop_->fillColor = far_;
     const double topY = layers_.front().baseY;
     const double bottomY = layers_.back().baseY;
     for (const Layer& layer : layers_) {
         const double distance = std::clamp((layer.baseY - bottomY + 20) / (topY - bottomY), 0.0, 1.0);
-        const Color color = freshened(mix(near_, far_, distance * distance));
+        const Color color = mix(near_, far_, distance * distance);
         for (const Cloud& cloud : layer.clouds) cloud.image->fillColor = color;
     }
 }
 
 void Sky::setPartialColor(Shape& shape) const {
-    shape.fillColor = mix(Color{}, freshened(near_), 0.37);
+    constexpr double SHARE = 0.37;
+    shape.fillColor = mix(Color{}, near_, SHARE);
 }
 
 }  // namespace zelkor

@@ -54,8 +54,9 @@ void releaseHero() {
 StartRitual::StartRitual() {
     if (g_player->currentLevel == 0 || g_pickUpSwordOnStart) sword_ = &g_foregroundLayer->add<GlowingSword>();
     if (!g_release) return;
-    g_currentLevel->pillar->y = 301;
-    g_sky->y = 50;
+    constexpr double PILLAR_SUNK_Y = 301, SKY_SUNK_Y = 50;
+    g_currentLevel->pillar->y = PILLAR_SUNK_Y;
+    g_sky->y = SKY_SUNK_Y;
     if (sword_) sword_->raise();
 }
 
@@ -142,7 +143,7 @@ void StartRitual::skip() {
     if (std::exchange(isSkipped_, true)) return;
     g_tweens->cancel(RISE_TAG);
     g_currentLevel->pillar->y = g_sky->y = 0;
-    g_spawnDelay = 1;
+    g_spawnDelay = 1;  // the intro's remaining waits are reckoned from it
     if (!sword_) return;
 
     sword_->remove();

@@ -42,7 +42,7 @@ const WaveTable g_waves = {
     /*  5 */ {burst(soldier(40, 0), slime(0, 60)),
               burst(slime(0, 0), slime(-40, 0), slime(0, 100)),
               burst(slime(0, 40), slime(40, 0), slime(100, 0))},
-    /*  6 */ {burst(archer)},
+    /*  6 */ {over(100, archer)},
     /*  7 */ {burst(soldier(40, 20), archer(20, 20)),
               burst(slime(0, 20), archer(0, 0)),
               burst(slime(0, -20), archer(0, 20)),

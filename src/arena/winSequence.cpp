@@ -15,6 +15,7 @@ WinSequence::WinSequence() {
     g_ui->busy = true;
     g_ui->showUI(false);
     if (Hero* hero = liveHero()) {
+        hero->stop();
         hero->isMobile = false;
         hero->faceTarget(STRAIGHT_DOWN);
     }

@@ -44,6 +44,11 @@ enum class HitResult { IGNORED = 0, HIT = 2, KILLED = 3 };
 
 enum class DeathCause { NONE, HIT, FALLING, CAKE, SLAIN };
 
+// The steps of an attack with a weapon.
+struct Swing {
+    enum Step { WINDING_UP = 1, SWINGING, STRIKING, RESTING };
+};
+
 struct Blow {
     Vec2 direction;  // a unit vector, or zero
     int damage = 0;
@@ -54,6 +59,8 @@ struct Blow {
 Vec2 hitDirection(Vec2 from, Vec2 to);
 // The impulse with which a force pushes a body of this mass.
 double pushImpulse(double mass, double force);
+// This frame's force towards a speed, scaled so that it moves the heavy and the sluggish like any other.
+double forceForSpeed(double speed, double mass, double damping);
 
 class Creature : public GameObject {
     // Declared first because `params` refers to it. Each layer's struct extends the one below and shares this table.
@@ -76,7 +83,7 @@ public:
     Ref<Image> treasureKey;
 
     State state = State::SPAWN;
-    int subState = 1;
+    int subState = 1;  // each state names its own steps, from 1
     double stateTime = 0;
     double spawnDelay = 0;
     bool dontSpawn = false;

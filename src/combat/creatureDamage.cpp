@@ -12,7 +12,8 @@ namespace zelkor {
 
 double pushImpulse(double mass, double force) {
     constexpr double HEAVY = 0.7;  // heavier bodies get no more, and so fly less far
-    return std::min(mass, HEAVY) * force * 1.4;
+    constexpr double GAIN = 1.4;
+    return std::min(mass, HEAVY) * force * GAIN;
 }
 
 bool Creature::canBeAttacked() const {
@@ -33,7 +34,8 @@ bool Creature::blocksFrom(Vec2 direction) const {
 }
 
 double Creature::getResistance() const {
-    return isBoss() && params.resistance == 1 ? 0.8 : params.resistance;
+    constexpr double USUAL_FOR_BOSSES = 0.8;
+    return isBoss() && params.resistance == 1 ? USUAL_FOR_BOSSES : params.resistance;
 }
 
 void Creature::resetDamageTime() {
@@ -109,9 +111,10 @@ void Creature::push(Vec2 direction, double force, std::optional<double> ms) {
 }
 
 void Creature::pushAndStun(double force, Vec2 direction, bool forced) {
+    constexpr double STUN_PER_IMPULSE = 50;
     if (isDead || !hasBody()) return;
     const double impulse = calculatePushForce(force);
-    const double ms = 50 * impulse;
+    const double ms = STUN_PER_IMPULSE * impulse;
     stun(ms, forced);
     outOfControlTime = ms - g_msPerFrame;
     body()->applyLinearImpulse(direction * impulse);

@@ -14,8 +14,8 @@
 namespace zelkor {
 namespace {
 
-// The share of its decay time at which a corpse is fully opaque.
-constexpr double FRESH_CORPSE = 0.6;
+// Levels of a corpse's fade, as shares of its decay time. A fresh one is fully opaque.
+constexpr double FRESH_CORPSE = 0.6, PALE_CORPSE = 0.4, VANISHED_CORPSE = 0.05;
 
 Sound burningSound(const Creature& creature) {
     const CreatureName name = creature.params.name;
@@ -55,6 +55,7 @@ void Creature::stopFire() {
 }
 
 bool Creature::freeze(double ms) {
+    constexpr double ICEBOUND_DAMPING = 10000;
     if (frozen || isDead || !hasBody()) return false;
     if (onFire) {
         stopFire();
@@ -64,7 +65,7 @@ bool Creature::freeze(double ms) {
     frozen = true;
     freezePoint_ = position();
     stopDead();
-    setDamping(10000);
+    setDamping(ICEBOUND_DAMPING);
     sprite->fillColor = {200, 200, 255};
     sprite->pause();
     view->alpha = 0.4;
@@ -206,24 +207,26 @@ void Creature::showEnd() {
 }
 
 void Creature::deadState() {
+    enum { STRUCK = 1, DYING, LYING };
+    constexpr double BODY_LIFETIME = 6000, CORPSE_LIFETIME = 60000;
     if (!isFalling) {
         settleCorpse();
         fadeCorpse();
         if (isGone()) return;
     }
 
-    if (subState == 1) {
+    if (subState == STRUCK) {
         if (stateTime <= 200) return;
-        subState = 2;
+        subState = DYING;
         showEnd();
         payForDeath();
-    } else if (subState == 2 && stateTime > 1000) {
-        subState = 3;
+    } else if (subState == DYING && stateTime > 1000) {
+        subState = LYING;
         stopFire();
         if (isHero()) g_camera->setFocusObject(nullptr);
-    } else if (stateTime > 6000 && hasBody() && !isFalling) {
+    } else if (stateTime > BODY_LIFETIME && hasBody() && !isFalling) {
         removeBody();
-    } else if (stateTime > 60000) {
+    } else if (stateTime > CORPSE_LIFETIME) {
         destroy();
     }
 }
@@ -238,8 +241,9 @@ void Creature::settleCorpse() {
 
 // Quickly to two thirds, then slowly to nothing.
 void Creature::fadeCorpse() {
-    if (corpseFade_ > 0.4 * params.decayTime) corpseFade_ -= 25 * g_msPerFrame;
-    if (corpseFade_ <= 0.05 * params.decayTime) {
+    constexpr double QUICK_PACE = 25;
+    if (corpseFade_ > PALE_CORPSE * params.decayTime) corpseFade_ -= QUICK_PACE * g_msPerFrame;
+    if (corpseFade_ <= VANISHED_CORPSE * params.decayTime) {
         destroy();
         return;
     }

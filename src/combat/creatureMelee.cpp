@@ -14,9 +14,17 @@ bool faceEachOther(const Creature& a, const Creature& b) {
 
 // From just after its swing begins until the strike is over.
 bool isParrying(const Creature& creature) {
-    constexpr int RESTING = 4;
-    return creature.params.canParry && creature.state == State::ATTACK && creature.subState < RESTING &&
-           creature.stateTime > 20 && !creature.frozen;
+    constexpr double GUARD_UP_TIME = 20;
+    return creature.params.canParry && creature.state == State::ATTACK && creature.subState < Swing::RESTING &&
+           creature.stateTime > GUARD_UP_TIME && !creature.frozen;
+}
+
+// How much of a stopped blow's force comes back: the more, the less ground its target has left to give.
+std::optional<double> recoilShare(const Creature& attacker, const Creature& target) {
+    if (target.urgentResponse) return 0.6;
+    if (target.isOutOfBounds) return 0.3;
+    if (attacker.state != State::WHIRLWIND) return 0.1;
+    return std::nullopt;
 }
 
 const Sound& clashSound(const CreatureParams& a, const CreatureParams& b) {
@@ -38,21 +46,22 @@ void Creature::attack() {
 }
 
 void Creature::attackState() {
+    using enum Swing::Step;
     const double strikeStart = params.attackStart * attackSpeedMultiplier;
     const double strikeEnd = strikeStart + params.attackEnd;
     const double restEnd = strikeEnd + params.attackRest * attackSpeedMultiplier;
 
-    if (subState == 1 && stateTime > strikeStart - params.attackSriteLeadTime) {
+    if (subState == WINDING_UP && stateTime > strikeStart - params.attackSriteLeadTime) {
         playPose("attack", attackAnimationVal_);
-        subState = 2;
-    } else if (subState == 2 && stateTime > strikeStart) {
+        subState = SWINGING;
+    } else if (subState == SWINGING && stateTime > strikeStart) {
         attackSuccess = 0;
         performMeleeAttack(true);
-        subState = 3;
-    } else if (subState == 3 && stateTime > strikeEnd) {
+        subState = STRIKING;
+    } else if (subState == STRIKING && stateTime > strikeEnd) {
         performMeleeAttack(false);
-        subState = 4;
-    } else if (subState == 4 && stateTime > restEnd) {
+        subState = RESTING;
+    } else if (subState == RESTING && stateTime > restEnd) {
         changeState(State::IDLE);
     }
 }
@@ -144,15 +153,10 @@ void Creature::parry(Creature& target, const Blow& blow) {
 
 // The hero's blow was stopped: sparks fly, he recoils, and the target takes a share of the force.
 void Creature::repel(Creature& target, const Blow& blow, double share) {
+    constexpr double MIGHT_STAGGER = 1.5;
     g_effects->play(EffectType::SPARK, target);
-    if (target.urgentResponse) {
-        push(-blow.direction, 0.6 * blow.force);
-    } else if (target.isOutOfBounds) {
-        push(-blow.direction, 0.3 * blow.force);
-    } else if (state != State::WHIRLWIND) {
-        push(-blow.direction, 0.1 * blow.force);
-    }
-    target.push(blow.direction, share * blow.force, target.params.stunTime * (hasMight() ? 1.5 : 1));
+    if (const auto recoil = recoilShare(*this, target)) push(-blow.direction, *recoil * blow.force);
+    target.push(blow.direction, share * blow.force, target.params.stunTime * (hasMight() ? MIGHT_STAGGER : 1));
 }
 
 void Creature::hitShield(Creature& target, const Blow& blow, bool breaksShield) {

@@ -30,6 +30,11 @@ std::string_view suffixOf(Facing facing) {
 
 }  // namespace
 
+double forceForSpeed(double speed, double mass, double damping) {
+    constexpr double GAIN = 0.04, FRAMES_PER_MS = 0.06;
+    return speed * mass * damping * GAIN * g_msPerFrame * FRAMES_PER_MS;
+}
+
 bool Creature::setFacing(Vec2 direction) {
     dir = direction;
     const Facing before = std::exchange(facing, facingOf(direction, params.spriteDirections));
@@ -145,10 +150,10 @@ bool Creature::handleMovement() {
     const Vec2 toGo = moveTarget.value_or(position()) - position();
     const bool reachedX = toGo.x * dir.x <= 0;
     const bool reachedY = toGo.y * dir.y <= 0;
-    currentSpeed = std::max(currentSpeed, params.startSpeed) + params.acceleration * g_msPerFrame * 0.001;
+    currentSpeed = std::max(currentSpeed, params.startSpeed) + params.acceleration * g_msPerFrame / 1000;
     currentSpeed = std::min(currentSpeed, speed);
 
-    const double closeEnough = currentSpeed * 0.1;
+    const double closeEnough = currentSpeed * 0.1;  // a tenth of a second's walk
     const bool isClose = std::abs(toGo.x) < closeEnough && std::abs(toGo.y) < closeEnough;
     if ((reachedX && reachedY) || ((reachedX || reachedY) && isClose) || !hasBody()) {
         stop();
@@ -157,10 +162,11 @@ bool Creature::handleMovement() {
     }
     if (reachedX || reachedY) dir = vectorNormalized(toGo);
 
-    // Scaled by mass and damping, so that every body settles at about the speed asked for.
-    const double gain = body()->mass() * 0.04 * params.linearDamping * 0.8 * g_msPerFrame * 0.06;
+    // With this share of the force it settles at about the speed asked for.
+    constexpr double STEERING_SHARE = 0.8;
+    const double force = forceForSpeed(currentSpeed * moveBySpeed_, body()->mass(), params.linearDamping);
     const Vec2 heading{reachedX ? 0 : dir.x, reachedY ? 0 : dir.y};
-    body()->applyForce(heading * currentSpeed * moveBySpeed_ * gain);
+    body()->applyForce(heading * STEERING_SHARE * force);
     if (!moveSoundChannel_ && liveHero()) startMovementSound();
     return true;
 }

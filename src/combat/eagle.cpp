@@ -104,7 +104,7 @@ void Eagle::clearRim() {
 }
 
 void Eagle::setHeroDown() {
-    constexpr Vec2 OUT_OF_SIGHT{-600, -400};
+    constexpr Vec2 OUT_OF_SIGHT{-300, -200};
     leg_ = Leg::LEAVE;
     target_ = OUT_OF_SIGHT;
     hero_.returnToPillar();

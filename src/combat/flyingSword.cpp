@@ -58,9 +58,9 @@ void FlyingSword::hit(Creature& target) {
     after(1, [this, victim = Ref(&target), direction, force, isBlocked, isCharging] {
         if (!victim) return;
         if (isBlocked) {
-            owner_.hitShield(*victim, {direction, 1, force}, true);
+            owner_.hitShield(*victim, {.direction = direction, .damage = 1, .force = force}, true);
         } else {
-            owner_.damageEnemy(*victim, {direction, 2, force});
+            owner_.damageEnemy(*victim, {.direction = direction, .damage = 2, .force = force});
         }
         if (isCharging && victim) owner_.pushEnemy(*victim, force, CHARGER_STUN);
     });

@@ -11,7 +11,7 @@ namespace zelkor {
 class Halo final : public Group {
 public:
     // Levels of `brightness`.
-    static constexpr double RESTING = 0.2, CASTING = 0.7;
+    static constexpr double RESTING = 0.2, SPINNING = 0.3, CASTING = 0.7;
 
     // At 0 the halo is left to its tweens.
     double brightness = RESTING;

@@ -111,7 +111,8 @@ double Hero::topSpeed() const {
 bool Hero::changeState(State next) {
     // Stunned in mid-air, he would never meet his eagle and fall for ever.
     if (state == next || (state == State::EAGLE && next == State::STUNNED)) return false;
-    halo.power = std::min(1.4, 0.6 + g_player->getPlayerTotalPower());
+    constexpr double WEAKEST_HALO = 0.6, STRONGEST_HALO = 1.4;
+    halo.power = std::min(STRONGEST_HALO, WEAKEST_HALO + g_player->getPlayerTotalPower());
     for (const auto& [name, ability] : abilities_) ability->onStateChange();
     return Creature::changeState(next);
 }
@@ -161,8 +162,9 @@ void Hero::moveBy(Vec2 direction, double factor) {
 }
 
 void Hero::growInPower() {
+    constexpr Vec2 FAR_BELOW{0, 1000};
     stop();
-    faceTarget({0, 1000});
+    faceTarget(FAR_BELOW);
     halo.powerUp();
     sprite->play("swordUpNoTalk");
     AM->playOnce(characterClass().voices.growInPowerVoice);

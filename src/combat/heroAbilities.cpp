@@ -72,6 +72,7 @@ void Hero::updateInvincible() {
     invincible = state == State::EAGLE || (bubble_ && bubble_->isUp());
 }
 
+// More than the full force at his feet, and next to none at the end of the wave's reach.
 double Hero::pushFalloff(Vec2 point) const {
     const double share = (stats.pushDistance - 0.9 * lengthBetween(position(), point) + 15) / stats.pushDistance;
     return share * share;

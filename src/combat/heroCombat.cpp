@@ -30,18 +30,18 @@ bool Hero::invokeTrait(Power trait) {
 }
 
 void Hero::attack() {
+    constexpr int PLAIN_SWING = 1, WIDE_SWING = 2;
     if (state != State::MOVE && state != State::IDLE && state != State::BLOCK) return;
     changeState(State::ATTACK);
     // The wide swing never comes twice running.
-    attackAnimationVal_ = attackAnimationVal_ == 2 ? 1 : random(1, 2);
-    setAttackFacing(1);
+    attackAnimationVal_ = attackAnimationVal_ == WIDE_SWING ? PLAIN_SWING : random(PLAIN_SWING, WIDE_SWING);
+    setAttackFacing(PLAIN_SWING);
 }
 
 void Hero::attackState() {
-    constexpr int STRIKING = 3;
-    const bool wasStriking = subState == STRIKING;
+    const bool wasStriking = subState == Swing::STRIKING;
     Creature::attackState();
-    if (!wasStriking && subState == STRIKING && hasMight()) halo.spike = 0.15;
+    if (!wasStriking && subState == Swing::STRIKING && hasMight()) halo.spike = 0.15;
 }
 
 bool Hero::hasMight() const {
@@ -91,7 +91,7 @@ void Hero::tryCripple(Creature& target, int damage) {
 
 void Hero::onBlocked(Creature& attacker, const Blow& blow) {
     if (attacker.params.name != CreatureName::SLIME || attacker.isBoss() || !invokeTrait(Power::REFLEKTOR)) return;
-    attacker.takeDamage({-blow.direction, 1, 0.1 * blow.force});
+    attacker.takeDamage({.direction = -blow.direction, .damage = 1, .force = 0.1 * blow.force});
 }
 
 HitResult Hero::takeDamage(const Blow& blow, const Creature* attacker) {

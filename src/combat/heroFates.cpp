@@ -26,11 +26,12 @@ void Hero::onFall() {
 }
 
 void Hero::eagleState() {
-    if (subState == 1 && stateTime > 350) {
-        subState = 2;
+    enum { TOPPLING = 1, FALLING, RESCUED };
+    if (subState == TOPPLING && stateTime > 350) {
+        subState = FALLING;
         showFalling();
-    } else if (subState == 2 && stateTime > 1000) {
-        subState = 3;
+    } else if (subState == FALLING && stateTime > 1000) {
+        subState = RESCUED;
         eagle_ = &createEagle(*this);
         if (eagleBoostIcon_) eagleBoostIcon_->isVisible = false;
     }

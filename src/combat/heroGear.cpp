@@ -49,16 +49,20 @@ void Hero::raiseSword() {
 void Hero::looseSword() {
     hasSword = false;
     loadLook();
+    halo.toBack();
+    shadow->toBack();
 }
 
 void Hero::returnSword() {
+    constexpr double CATCHING_TIME = 120;
     hasSword = true;
     halo.spike = 0.3;
-    halo.brightness = Halo::RESTING;
+    halo.rest();
+    halo.toFront();
     loadLook();
     if (isMoving()) {
         stop();
-        hold(120);
+        hold(CATCHING_TIME);
     }
     if (state != State::WHIRLWIND && state != State::EAGLE) sprite->play("hoistSword");
 }

@@ -159,8 +159,9 @@ void Projectile::wound(Creature& target, const Blow& blow) {
 }
 
 void Projectile::reflect(Vec2 direction) {
+    constexpr double SPEED_UP = 1.5;
     changeSides();
-    body()->applyLinearImpulse(direction * body()->mass() * speed_ * 1.5);
+    body()->applyLinearImpulse(direction * body()->mass() * speed_ * SPEED_UP);
     spin();
 }
 

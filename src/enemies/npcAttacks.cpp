@@ -37,7 +37,7 @@ void Npc::attackState() {
 }
 
 void Npc::meleeAttackState() {
-    enum { WINDING_UP = 1, SWINGING, STRIKING, RESTING };
+    using enum Swing::Step;
     if (subState == WINDING_UP && isAirborne()) keepSequence("prepAttack");
 
     if (subState == WINDING_UP && stateTime > timeline_.strikeTime - params.attackSriteLeadTime) {

@@ -50,6 +50,7 @@ TEST_F(CameraTest, StandsStillOnceTheHeroIsGone) {
 TEST_F(CameraTest, ZoomsAndSlidesAboutTheHero) {
     camera.everyFrame([this] { camera.enterFrame(); });
     camera.resetOrientation();
+    EXPECT_EQ(camera.xScale, 0.5);
     camera.setGameZoom(0.1);
     camera.transitionFrom({100, 0}, 400);
     wait(200);

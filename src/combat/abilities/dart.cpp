@@ -9,7 +9,7 @@ namespace zelkor {
 Dart::Dart(Hero& hero) : Ability(hero) {
     Image& directionArrow = add<Image>("Art/directionArrow.png");
     directionArrow.setScale(0.75, 1.5);
-    directionArrow.alpha = 0.6;
+    directionArrow.alpha = 0.35;
     directionArrow.place(Anchor::BOTTOM_CENTER, {});
 }
 

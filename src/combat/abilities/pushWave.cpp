@@ -25,6 +25,7 @@ PushWave::PushWave(Hero& hero) : Ability(hero), wave_(add<Image>("Art/pushWave.p
 }
 
 void PushWave::cast() {
+    constexpr double PUSHING_TIME = 51;
     const double size = 2.8 * hero_.stats.pushDistance / wave_.height();
     on_ = true;
     enterFrame();
@@ -38,7 +39,8 @@ void PushWave::cast() {
     setScale(0.6, 0.01);
     tween({.time = 250, .xScale = size, .yScale = 0.9 * size});
     tween({.time = 50, .alpha = 0.9, .onComplete = [this] { fadeAway(); }});
-    after(51, [this] { on_ = false; });
+    after(PUSHING_TIME, [this] { on_ = false; });
+    after(PUSHING_TIME + 400, [this] { park(); });
 }
 
 void PushWave::enterFrame() {
@@ -49,8 +51,7 @@ void PushWave::enterFrame() {
 
 void PushWave::fadeAway() {
     hero_.halo.rest();
-    // Slowly at first, or it would be lost on the pale stone before it has spread.
-    tween({.time = 400, .alpha = 0, .easing = Easing::IN_QUAD, .onComplete = [this] { park(); }});
+    tween({.time = 450, .alpha = 0.01, .easing = Easing::OUT_QUAD});
 }
 
 void PushWave::park() {

@@ -36,8 +36,7 @@ void Whirlwind::cast() {
 }
 
 void Whirlwind::reachFullSpeed() {
-    hero_.halo.brightness = 0.3;
-    tween({.time = SPIN_UP_TIME, .delay = hero_.stats.whirlwindDuration - SPIN_UP_TIME, .alpha = 0});
+    hero_.halo.brightness = Halo::SPINNING;
 }
 
 void Whirlwind::enterFrame() {
@@ -67,10 +66,11 @@ void Whirlwind::sweep(GameObject& object) {
 }
 
 void Whirlwind::strike(Creature& enemy) {
-    constexpr int IMMOVABLE_HEALTH = 8;
+    constexpr int DAMAGE = 1;
+    constexpr int IMMOVABLE_HEALTH = 8;  // off which he bounces
     const double force = hero_.params.whirlwindPushForce;
     after(1, [this, force, target = Ref(&enemy)] {
-        if (target) hero_.meleeHit(*target, 1, force, HitKind::WHIRLWIND);
+        if (target) hero_.meleeHit(*target, DAMAGE, force, HitKind::WHIRLWIND);
     });
     if (enemy.isBoss() || enemy.params.health >= IMMOVABLE_HEALTH) hero_.push(-hero_.dir, 0.75 * force);
 }
