@@ -1,0 +1,74 @@
+// A new player's first minutes, from the title to a death, by input alone.
+
+#include "arena/pillar.h"
+#include "interface/uiGameOverMenu.h"
+#include "playtest/bot/bot.h"
+#include "playtest/state.h"
+#include "support/gameTest.h"
+
+namespace zelkor {
+namespace {
+
+constexpr double MINUTE = 60'000;
+
+// The parameter is the seed.
+class FirstRunTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        launch({}, {.seed = static_cast<std::uint64_t>(GetParam())});
+        ASSERT_TRUE(waitUntil([this] { return game->shows("zelkor"); }));
+        ASSERT_GT(g_currentLevel->pillar->y, 0);
+        ASSERT_TRUE(waitUntil([] { return g_currentLevel->pillar->y == 0 && g_hero->isIdle(); }, MINUTE));
+        ASSERT_FALSE(g_hero->hasSword);
+        ASSERT_TRUE(playBot(*game, MINUTE, [] { return g_player->currentLevel == 1; }));
+        ASSERT_TRUE(g_hero->hasSword);
+    }
+
+    bool waitForDeath() {
+        return waitUntil([] { return g_hero->isDead; }, 2 * MINUTE);
+    }
+
+    void continueFromMenu() {
+        ASSERT_TRUE(waitUntil([] { return g_ui->gameOverMenu && g_ui->gameOverMenu->isReady(); }, MINUTE));
+        game->press("UI/buttonContinue.png");
+        ASSERT_TRUE(waitUntil([] { return liveHero() && g_hero->isIdle(); }));
+        EXPECT_EQ(g_player->currentLevel, 1);
+        EXPECT_EQ(g_hero->health, g_hero->maxHealth);
+        EXPECT_TRUE(g_hero->hasSword);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstRunTest, testing::Values(1, 2));
+
+TEST_P(FirstRunTest, FightsThroughTheFirstSevenLevels) {
+    constexpr int MOST_DEATHS = 3;
+    constexpr int FEWEST_ENEMIES = 11;
+    while (!playBot(*game, 10 * MINUTE, [] { return g_player->currentLevel > 7; })) {
+        ASSERT_TRUE(g_game->isGameOver()) << "stalled in " << describeState(*game);
+        ASSERT_LE(g_player->timesDead, MOST_DEATHS);
+        ASSERT_NO_FATAL_FAILURE(continueFromMenu());
+    }
+    EXPECT_GE(g_game->deadEnemies, FEWEST_ENEMIES);
+    EXPECT_GT(g_score, 0);
+    EXPECT_GT(g_player->xpGained, 0) << "no loot was picked up";
+}
+
+TEST_P(FirstRunTest, StandingStillHeIsSlainByTheFirstSoldier) {
+    ASSERT_TRUE(waitForDeath());
+    EXPECT_EQ(g_hero->health, 0);
+    EXPECT_EQ(g_hero->death, DeathCause::SLAIN);
+    EXPECT_EQ(g_hero->slainBy, CreatureName::SOLDIER);
+    continueFromMenu();
+}
+
+TEST_P(FirstRunTest, WalkingOnHeFallsOffThePillar) {
+    game->key("down", KeyPhase::DOWN);
+    ASSERT_TRUE(waitForDeath());
+    game->key("down", KeyPhase::UP);
+    EXPECT_TRUE(g_hero->isFalling);
+    EXPECT_EQ(g_hero->health, g_hero->maxHealth);
+    continueFromMenu();
+}
+
+}  // namespace
+}  // namespace zelkor
