@@ -38,7 +38,7 @@ void GlowingSword::bob() {
     const double lift = 0.5 * swell + 2 * swell * swell;
 
     y = restY_ - 4 * lift;
-    alpha = 0.9 + 0.04 * lift;
+    alpha = 0.7 + 0.1 * lift;
     for (Image* halo : halos_) halo->rotation += g_msPerFrame * 0.01;
 }
 

@@ -82,7 +82,7 @@ void Creature::buildView() {
 
     shadow = &view->add<Image>("Art/shadow.png");
     shadow->alpha = 0.7;
-    shadow->setScale(params.shadowScale, std::sqrt(params.shadowScale));
+    shadow->xScale = params.shadowScale;
     shadow->x = 1;
     resetShadow();
     loadSprite(hasShield && params.shieldSprite ? *params.shieldSprite : params.defaultSprite);

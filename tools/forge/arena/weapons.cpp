@@ -108,10 +108,12 @@ Canvas startSword() {
     return framed.outlined(palette::WHITE).outlined(withAlpha(palette::GOLD[3], 0.7)).scaled(5);
 }
 
+// Broad and dark, since the game shows it mostly transparent on pale stone.
 Canvas aimingArrow() {
-    Model model(24, 40);
-    model.fill(symmetric({{0, -19}, {11, -9}, {4, -10}, {4, -4}}), palette::WHITE);
-    for (const double top : {-1.0, 6.0, 13.0}) model.fill(symmetric({{4, top}, {4, top + 4}}), palette::WHITE);
+    constexpr Rgba INK = rgb(0x0018c8);
+    Model model(32, 40);
+    model.fill(symmetric({{0, -19}, {15, -8}, {6, -9}, {6, -3}}), INK);
+    for (const double top : {-1.0, 6.0, 13.0}) model.fill(symmetric({{6, top}, {6, top + 5}}), INK);
     return model.outlined();
 }
 
