@@ -53,17 +53,19 @@ Canvas freezeFrame(int frame) {
     return result;
 }
 
+// Mostly pure red, since the game screens it over pale stone, which adds the yellow.
 Rgba infernoAt(Vec point, int frame) {
+    constexpr Ramp BLAZE = ramp(0xd00000, 0xff0800, 0xff5a00, 0xffd400, 0xffffc8);
     constexpr double SOURCE = 39;
     const double rise = (SOURCE - point.y) / 84;
     if (rise < 0) return palette::CLEAR;
     const double across = point.x / (5 + 39 * rise);
     const double flicker = 0.7 * streamingNoise({across * 3.5, point.y / 15}, 3, frame / 4.0) +
                            0.3 * streamingNoise(point / Vec{3.5, 6}, 7, frame / 4.0) - 0.5;
-    const Rgba fire = fireShade(0.85 - 0.8 * across * across - 0.92 * std::pow(rise, 2.2) +
-                                flicker * (0.35 + rise) * ease(1.03, 0.9, rise));
+    const double heat =
+        0.85 - 0.8 * across * across - 0.92 * std::pow(rise, 2.2) + flicker * (0.35 + rise) * ease(1.03, 0.9, rise);
     // Whoever burns in it still shows through.
-    return withAlpha(fire, 0.84 * fire.a / 255);
+    return heat <= 0 ? palette::CLEAR : withAlpha(bandedShade(BLAZE, 0.13 + heat), 0.84);
 }
 
 Rgba whirlwindAt(Vec point, int frame) {
