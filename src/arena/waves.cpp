@@ -184,8 +184,8 @@ const WaveTable g_waves = {
                     bat(-110, -40).after(20000), bat(110, -40).after(20000))},
 
     // THE FIGHTING PIT. Berserkers, and skeletons enough to keep the rim busy.
-    /* 51 */ {trickle(soldier(0, 70).shield(), skeleton(-120, 50), skeleton(120, 50), slime(0, -120)),
-              trickle(soldier2(0, 80), skeleton(0, -135), archer(-90, 70), slime(90, 70))},
+    /* 51 */ {trickle(soldier(0, 70).shield(), skeleton(-120, 50), skeleton(120, 50), archer(0, -120)),
+              trickle(soldier2(0, 80), skeleton(0, -135), archer(-90, 70), archer(90, 70), slime(0, 30))},
     /* 52 */ {burst(berserker(0, 80)),
               burst(berserker(0, 110), slime(-30, 50), slime(30, 50))},
     /* 53 */ {burst(skeleton(-130, 0), skeleton(130, 0), skeleton(0, 130), archer(0, -130).after(4000),
@@ -216,10 +216,10 @@ const WaveTable g_waves = {
     /* 60 */ {burst(brawler(0, 70))},
 
     // THE COVEN. Wizards, and the dead archers who serve them: whatever is far away is the danger.
-    /* 61 */ {burst(skeletonArcher(0, 130), soldier(0, 60).shield().after(3000)),
-              burst(skeletonArcher(130, 0), slime(-70, 50), slime(-70, -50))},
-    /* 62 */ {burst(wizard(0, 120), soldier2(-40, 70), soldier2(40, 70), slime(0, -120).after(6000)),
-              burst(wizard(0, 110), redSlime(-90, 40), redSlime(90, 40), bat(0, -120).after(5000))},
+    /* 61 */ {burst(skeletonArcher(0, 130), soldier(0, 60).shield().after(3000), archer(0, -125).after(6000)),
+              burst(skeletonArcher(130, 0), slime(-70, 50), slime(-70, -50), archer(-125, 0).after(6000))},
+    /* 62 */ {burst(wizard(0, 120), soldier2(-40, 70), soldier2(40, 70), archer(0, -120).after(6000)),
+              burst(wizard(0, 110), redSlime(-90, 40), redSlime(90, 40), archer(0, -120).after(5000))},
     /* 63 */ {burst(skeletonArcher(-115, 70), skeletonArcher(115, 70), soldier2(0, 60).shield(),
                     fanatic(-60, -110).after(6000), fanatic(60, -110).after(6000)),
               burst(berserker(0, 100), archer(-110, 50), archer(110, 50), skeleton(0, -135),
@@ -313,14 +313,14 @@ const WaveTable g_waves = {
               burst(golem(0, 100), wizard(-70, 115), archer(70, 115),
                     soldier3(-40, -120).after(12000), soldier3(40, -120).shield().after(12000))},
     /* 88 */ {burst(wizard(-110, 60), wizard(110, 60), soldier3(-30, 70).shield(), soldier3(30, 70),
-                    skeleton(-95, -95).after(8000), skeleton(95, -95).after(8000), redSlime(0, -125).after(8000)),
-              over(20000, fanatic(0, 135), fanatic(0, 135), soldier2(0, 135), soldier2(0, 135).shield(),
+                    skeleton(-95, -95).after(11000), skeleton(95, -95).after(11000), redSlime(0, -125).after(11000)),
+              over(22000, fanatic(0, 135), fanatic(0, 135), soldier2(0, 135), soldier2(0, 135).shield(),
                           archer(0, 135), soldier3(0, 135), soldier3(0, 135), berserker(0, 135), golem(0, 125))},
     // The knight's own bodyguard.
-    /* 89 */ {burst(soldier3(-85, -85), soldier3(85, -85).shield(), soldier3(-85, 85).shield(), soldier3(85, 85),
-                    wizard(0, 130).after(8000), archer(0, -135).after(8000)),
+    /* 89 */ {burst(soldier3(-85, -85), soldier3(85, 85).shield(), soldier3(-85, 85).shield().after(5000),
+                    soldier3(85, -85).after(5000), wizard(0, 130).after(12000)),
               burst(soldier3(-40, 80).shield(), soldier3(40, 80).shield(), archer(0, 130),
-                    soldier3(-115, -40).after(7000), soldier3(115, -40).after(7000), golem(0, -110).after(12000))},
+                    soldier3(-115, -40).after(10000), soldier3(115, -40).after(10000), golem(0, -110).after(17000))},
     /* 90 */ {burst(darkKnight(0, 60).waits(2000))},
 
     // THE RECKONING. The necromancer calls back all that the hero has beaten, block by block.
