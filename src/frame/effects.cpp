@@ -58,14 +58,14 @@ void playStun(EffectSprite& sprite, const Target& target) {
     attach(sprite, target, Anchor::BOTTOM_CENTER, {0, 8.5 - target.object.radius});
     sprite.setScale(2.5, 2);
     sprite.alpha = 0;
-    sprite.tween({.time = 150, .alpha = 0.85});
+    sprite.tween({.time = 150, .alpha = 0.4});
 }
 
 void playFlame(EffectSprite& sprite, const Target& target) {
     attach(sprite, target, Anchor::BOTTOM_CENTER, {0, target.object.radius + 1});
     sprite.setScale(2);
     sprite.alpha = 0;
-    sprite.tween({.time = 550, .alpha = 0.75});
+    sprite.tween({.time = 550, .alpha = 0.5});
 }
 
 void playBloodGusher(EffectSprite& sprite, const Target& target) {

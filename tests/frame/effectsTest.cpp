@@ -47,7 +47,7 @@ TEST_F(EffectsTest, AStoppedLoopIsNoLongerItsKeepers) {
     EffectSprite& stars = effects.play(STUN, creature);
     const Ref kept = &stars;
     pass(3000);
-    EXPECT_EQ(kept->alpha, 0.85);
+    EXPECT_EQ(kept->alpha, 0.4);
     kept->stop();
     EXPECT_FALSE(kept);
     pass(200);
