@@ -7,7 +7,7 @@ namespace zelkor {
 class FramePacer {
 public:
     // After a longer stall the lost time is given up, not raced through.
-    static constexpr int MOST_FRAMES_AT_ONCE = 5;
+    static constexpr int MOST_FRAMES_AT_ONCE = 8;
 
     explicit FramePacer(double now) : nextFrameAt_(now) {}
 
