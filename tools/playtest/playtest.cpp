@@ -36,10 +36,11 @@ std::int64_t parseDate(const std::string& date) {
 
 }  // namespace
 
-Playtest::Playtest(const PlaytestOptions& options)
+Playtest::Playtest(const PlaytestOptions& options, WindowlessHost* host)
     : options_{.device = deviceNamed(options.device),
                .dataFolder = options.dataFolder.value_or(scratch_.path()),
-               .contentSize = config::CONTENT_SIZE} {
+               .contentSize = config::CONTENT_SIZE},
+      host_(host ? *host : plainHost_) {
     host_.seed = options.seed;
     if (options.date) setDate(*options.date);
     launch();

@@ -30,7 +30,8 @@ struct PlaytestOptions {
 // Launches the application; no frame has run yet. What can't be done is an `Error`.
 class Playtest {
 public:
-    explicit Playtest(const PlaytestOptions& options = {});
+    // A host that is given takes the place of the plain one, and must outlive the game.
+    explicit Playtest(const PlaytestOptions& options = {}, WindowlessHost* host = nullptr);
     ~Playtest();
 
     // The virtual clock, in ms.
@@ -82,7 +83,8 @@ private:
 
     ScratchFolder scratch_;
     PlatformOptions options_;
-    WindowlessHost host_;
+    WindowlessHost plainHost_;
+    WindowlessHost& host_;
     std::optional<Platform> platform_;
     std::unique_ptr<Application> application_;
 };
