@@ -13,6 +13,10 @@ public:
     UIAds& operator=(const UIAds&) = delete;
     ~UIAds();
 
+    // What would run as an ad ends. No ad is ever shown, so neither is ever set.
+    std::function<void()> interstitialCallback;
+    std::function<void(bool isCompleted)> rewardedVideoCallback;
+
     bool canShowIncentive() const { return false; }
     bool showIncentive(const std::function<void(bool isCompleted)>& /*onEnd*/) const { return false; }
     bool canShowInterstitial() const { return false; }
