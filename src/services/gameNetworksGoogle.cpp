@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "arena/game.h"
@@ -50,9 +51,10 @@ public:
     }
 
     bool unlock(Achievement achievement) override {
+        if (!achievementCache_) return false;
         const std::string& id = g_achievements.at(achievement);
-        const auto cached = std::ranges::find(achievementCache_, id, &ServiceAchievement::id);
-        if (cached == achievementCache_.end() || std::exchange(cached->isUnlocked, true)) return false;
+        const auto cached = std::ranges::find(*achievementCache_, id, &ServiceAchievement::id);
+        if (cached != achievementCache_->end() && std::exchange(cached->isUnlocked, true)) return false;
         g_gameService->unlockAchievement(*this, id, false, [this, achievement](bool isAccepted) {
             if (isAccepted) announce(achievement);
         });
@@ -88,7 +90,7 @@ private:
             loadOwnScores();
         });
         g_gameService->loadAchievements(*this, [this](const auto& achievements) {
-            if (achievements) achievementCache_ = *achievements;
+            if (achievements) achievementCache_ = achievements;
         });
     }
 
@@ -111,7 +113,7 @@ private:
     }
 
     std::string localPlayerId_;
-    std::vector<ServiceAchievement> achievementCache_;  // empty until the service has answered
+    std::optional<std::vector<ServiceAchievement>> achievementCache_;  // none until the service has answered
 };
 
 }  // namespace
