@@ -1,6 +1,9 @@
 #include "services/pushNotifications.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "arena/game.h"
 #include "core.h"
@@ -10,6 +13,19 @@
 
 namespace zelkor {
 namespace {
+
+constexpr std::size_t KEY_LENGTH = 40;
+
+// Anything else in a key or the host could add a header to the request, or send it somewhere else.
+bool isKey(std::string_view text) {
+    return text.size() == KEY_LENGTH && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
+}
+
+bool isHost(std::string_view text) {
+    constexpr std::string_view SIGNS = ".-:[]";  // of a name or an address, and a port
+    const auto isAllowed = [SIGNS](unsigned char c) { return std::isalnum(c) || SIGNS.find(c) != SIGNS.npos; };
+    return !text.empty() && std::ranges::all_of(text, isAllowed);
+}
 
 std::string registrationBody(const std::string& token) {
     using Json = nlohmann::json;
@@ -58,8 +74,8 @@ void PushNotifications::showRemote(const Notification& notification) {
 }
 
 void PushNotifications::registerDevice(const std::string& token) {
-    if (settings_.host.empty() || settings_.applicationId.empty() || settings_.restApiKey.empty()) {
-        return print("push registration: no host or no keys are set");
+    if (!isHost(settings_.host) || !isKey(settings_.applicationId) || !isKey(settings_.restApiKey)) {
+        return print("push registration: it takes a host and two keys of 40 letters and digits");
     }
     registrations_.emplace_back(
         HttpsRequest{.address = "https://" + settings_.host + "/1/installations",

@@ -11,7 +11,7 @@
 
 namespace zelkor {
 
-// Without a host and both keys, the device is not registered.
+// Without a host and both keys, each of 40 letters and digits, the device is not registered.
 struct PushSettings {
     std::string host;
     std::string applicationId;

@@ -53,10 +53,10 @@ protected:
     }
 
     TlsServer server;
-    PushSettings settings{.host = server.host(),
-                          .applicationId = "secretId",
-                          .restApiKey = "secretKey",
-                          .trustedCertificates = server.certificate()};
+    static inline const std::string ID = "secretId0123456789012345678901234567890a";
+    static inline const std::string KEY = "secretKey012345678901234567890123456789a";
+    PushSettings settings{
+        .host = server.host(), .applicationId = ID, .restApiKey = KEY, .trustedCertificates = server.certificate()};
     std::optional<PushNotifications> push;
 };
 
@@ -69,21 +69,32 @@ TEST_F(RegistrationTest, PostsTheDeviceWithItsKeysAndPrintsNoneOfThem) {
         server.send("HTTP/1.1 201 Created\r\nContent-Length: 11\r\n\r\nsecretToken");
         EXPECT_THAT(finishRegistration(), HasSubstr("HTTP 201"));
     }
-    for (const std::string line : {"POST /1/installations HTTP/1.1", "X-Parse-Application-Id: secretId",
-                                   "X-Parse-REST-API-Key: secretKey", "Content-Type: application/json"}) {
+    for (const std::string& line : {std::string("POST /1/installations HTTP/1.1"), "X-Parse-Application-Id: " + ID,
+                                    "X-Parse-REST-API-Key: " + KEY, std::string("Content-Type: application/json")}) {
         EXPECT_THAT(server.received(), HasSubstr(line + "\r\n"));
     }
 }
 
-TEST_F(RegistrationTest, SendsNothingToAnUntrustedServerOrWithoutAKey) {
+TEST_F(RegistrationTest, SendsNothingToAnUntrustedServerOrWithoutAProperHostAndKeys) {
     settings.trustedCertificates.clear();
     beginRegistration();
     EXPECT_THAT(finishRegistration(), HasSubstr("certificate"));
 
     settings.trustedCertificates = server.certificate();
-    settings.restApiKey.clear();
-    beginRegistration();
-    EXPECT_THAT(finishRegistration(), HasSubstr("no keys"));
+    const PushSettings proper = settings;
+    const auto breakSettings = std::to_array<std::function<void()>>({
+        [this] { settings.restApiKey.clear(); },
+        [this] { settings.applicationId.pop_back(); },
+        [this] { settings.restApiKey.back() = '\n'; },
+        [this] { settings.host += "/x?"; },
+        [this] { settings.host.clear(); },
+    });
+    for (const auto& breakThem : breakSettings) {
+        settings = proper;
+        breakThem();
+        beginRegistration();
+        EXPECT_THAT(finishRegistration(), HasSubstr("two keys of 40 letters and digits"));
+    }
     EXPECT_THAT(server.received(), Not(HasSubstr("POST")));
 }
 
