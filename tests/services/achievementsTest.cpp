@@ -94,6 +94,12 @@ TEST_P(AchievementsTest, ComeFromSlayingTheBirdAndTheGnome) {
     };
     slay(SpawnType::FLAPPY);
     EXPECT_THAT(unlocked(), ElementsAre(FLAPPYZELKOR));
+
+    const Ref faller = &spawn(SpawnType::LOOT_GNOME, {60, 0});
+    faller->setPosition({Level::radius + 20, 0});
+    EXPECT_TRUE(waitUntil([faller] { return !faller || faller->isDead; }));
+    wait(500);
+    EXPECT_THAT(unlocked(), ElementsAre(FLAPPYZELKOR)) << "a gnome that falls off is not whacked";
     slay(SpawnType::LOOT_GNOME);
     EXPECT_THAT(unlocked(), ElementsAre(FLAPPYZELKOR, WHACKAGNOME));
 }
