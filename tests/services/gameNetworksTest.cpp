@@ -1,3 +1,4 @@
+#include "frame/flashText.h"
 #include "platform/display/stage.h"
 #include "services/gameNetworksGoogle.h"
 #include "services/serviceTest.h"
@@ -86,6 +87,21 @@ TEST_P(BridgeTest, WhileSignedOutNothingIsSentAndTheScoreStaysMarked) {
     wait(400);
     EXPECT_FALSE(game->shows("Close"));
     EXPECT_EQ(game->shows(CANNOT_CONNECT), g_gameNetworkName == "gamecenter") << "Android tries again instead";
+
+    answerSignInsWith(SignInAnswer::SIGNED_IN);
+    game->relaunch();
+    settle();
+    finishRun(GameMode::NORMAL, 10);
+    EXPECT_EQ(onBoard(g_leaderBoardName), 300) << "the next game over that is signed in submits the best";
+}
+
+TEST_F(ServiceTest, ATrailerSignsNothingInOnIos) {
+    open("iphone");
+    g_trailer = true;
+    settle();
+    EXPECT_FALSE(g_loggedIntoGC);
+    ShowLeaderboards();
+    EXPECT_TRUE(game->shows(CANNOT_CONNECT));
 }
 
 TEST_F(ServiceTest, IosAsksAgainForEachUnlockAndShowsEachBannerOnceInItsTurn) {
@@ -110,6 +126,7 @@ TEST_F(ServiceTest, AndroidUnlocksOnceAndOnlyWhenItHasTheList) {
     EXPECT_TRUE(unlockAchievement(Achievement::MASSPUSH));
     EXPECT_FALSE(unlockAchievement(Achievement::MASSPUSH));
     EXPECT_TRUE(waitUntil([this] { return game->shows("Achievement Unlocked: masspush"); }));
+    EXPECT_EQ(g_flashText->y, g_flashText->defaultPosition().y - 100);
 
     g_gameService->refusesRequests = true;
     EXPECT_TRUE(unlockAchievement(Achievement::MASSFREEZE));
