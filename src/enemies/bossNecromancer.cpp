@@ -16,6 +16,8 @@ namespace {
 
 constexpr double CAST_TIME = 2600;
 constexpr double CAST_COOL_DOWN = 5000;
+// So long ago that his first spell is ready at once.
+constexpr double FIRST_CAST_AGO = 16000;
 constexpr double BUBBLE_TIME = 2000;
 // With more enemies than this alive he raises fewer skeletons.
 constexpr int CROWD = 7;
@@ -47,7 +49,7 @@ private:
     double bubbleTimer_ = 0;
 };
 
-Necromancer::Necromancer(NpcParams table) : Caster(std::move(table)), castTimeStamp_(g_game->time - CAST_COOL_DOWN) {
+Necromancer::Necromancer(NpcParams table) : Caster(std::move(table)), castTimeStamp_(g_game->time - FIRST_CAST_AGO) {
     // Nothing can touch him in his first seconds, and his first spell takes no time.
     lastDamageTime = g_game->time + 6000;
 }
