@@ -368,7 +368,10 @@ void LootGnome::escape() {
     // The key leaves with it, which dooms the chest.
     if (treasureKey && g_treasureChestInstance) {
         TreasureChest& chest = *g_treasureChestInstance;
-        chest.after(1000, [&chest] { chest.killMe = true; });
+        chest.after(1000, [&chest] {
+            const Hero* hero = liveHero();
+            if (hero && !hero->treasureKey) chest.killMe = true;
+        });
     }
     vanish();
 }
