@@ -203,7 +203,13 @@ TEST_F(HeroTest, TheEagleSavesHimOnceFromAnySide) {
         EXPECT_EQ(g_hero->behindPillar, each.behindPillar);
         g_hero->stun(500, true);
 
-        ASSERT_TRUE(waitUntil([] { return g_hero->isIdle(); }));
+        // From behind the pillar he is first lifted over its rim.
+        double highest = g_hero->y;
+        ASSERT_TRUE(waitUntil([&highest] {
+            highest = std::min(highest, g_hero->y);
+            return g_hero->isIdle();
+        }));
+        EXPECT_EQ(highest < -200, each.behindPillar) << highest;
         wait(1000);
         EXPECT_LT(lengthBetween(g_hero->position(), each.setDown), 15);
         EXPECT_EQ(g_hero->view->parent(), g_heroLayer);
