@@ -2,6 +2,7 @@
 
 #include "arena/item.h"
 #include "arena/pillar.h"
+#include "arena/treasureChest.h"
 #include "interface/uiGameOverMenu.h"
 #include "platform/display/stage.h"
 #include "platform/time/scheduler.h"
@@ -90,6 +91,21 @@ TEST_F(GameTest, NothingOfARunActsAfterAReset) {
     EXPECT_EQ(g_score + g_game->liveEnemies + g_game->deadEnemies, 0);
     EXPECT_TRUE(g_game->itemsGroup.empty());
     EXPECT_FALSE(g_ui->busy || g_currentLevel->pillar->isQuaking());
+}
+
+TEST_F(GameTest, AFrozenEnemyAndAnOpenedChestWaitInVainAcrossAReset) {
+    startRun();
+    spawn(SOLDIER, {-100, 0}).freeze(5000);
+    // The key opens the chest under his feet, which then waits a moment before it spills.
+    game->spawn(TREASURE_CHEST, {.position = g_hero->position()});
+    g_hero->pickUpTreasureKey();
+    ASSERT_TRUE(waitUntil([] { return !g_hero->treasureKey; }, 1000));
+
+    startRun();
+    wait(6000);
+    EXPECT_EQ(g_game->liveEnemies + g_game->deadEnemies, 0);
+    EXPECT_TRUE(g_game->itemsGroup.empty());
+    EXPECT_FALSE(g_treasureChestInstance);
 }
 
 TEST_F(GameTest, TheSweepsCountEachEnemyOnceAndSpareABoss) {
