@@ -1,3 +1,5 @@
+#include <set>
+
 #include "application.h"
 #include "arena/pillar.h"
 #include "arena/waveNotation.h"
@@ -180,6 +182,17 @@ TEST_F(LevelTest, TheFactoryBuildsEveryKindByItsExactName) {
                                       {"necromancer", "SkullRaiser"}}) {
         EXPECT_EQ(static_cast<Npc*>(game->spawn(spawnTypeNamed(name).value()))->params.bossName, title);
     }
+    std::set<SpawnType> named;
+    for (const std::string_view name :
+         {"soldier",    "slime",       "bat",       "archer",        "soldier2",  "redSlime",       "soldier3",
+          "fanatic",    "wizard",      "berserker", "golem",         "skeleton",  "skeletonArcher", "blueSoldier",
+          "bigSlime",   "bossFanatic", "longshot",  "bossBat",       "brawler",   "redWizard",      "bigRedSlime",
+          "darkKnight", "necromancer", "cake",      "treasureChest", "lootGnome", "bear",           "flappy"}) {
+        const std::optional type = spawnTypeNamed(name);
+        ASSERT_TRUE(type) << name;
+        named.insert(*type);
+    }
+    EXPECT_EQ(named.size(), 28U);
     for (int type = 0; type <= static_cast<int>(SpawnType::FLAPPY); ++type) {
         EXPECT_EQ(game->spawn(SpawnType{type}) == nullptr, SpawnType{type} == SpawnType::TREASURE_CHEST) << type;
     }
