@@ -28,6 +28,11 @@ bool runsFast(const Npc& enemy) {
     return length(enemy.body()->linearVelocity()) > 100;
 }
 
+// From its crouch into the air.
+bool leaps(const Npc& enemy) {
+    return enemy.state == State::ATTACK && enemy.sprite->sequence() == "attack";
+}
+
 bool fliesOverPillar(const Npc& enemy) {
     return std::abs(enemy.x) < 50 && std::abs(enemy.y) < Level::radius;
 }
@@ -44,8 +49,8 @@ const Kind ROSTER[] = {
     {"soldier3", hurtsHero},
     {"fanatic", hurtsHero},
     {"golem", hurtsHero},
-    {"slime", hurtsHero},
-    {"redSlime", hurtsHero},
+    {"slime", leaps},
+    {"redSlime", leaps},
     {"bat", hurtsHero},
     {"skeleton", hurtsHero},
     {"archer", shoots},
@@ -56,13 +61,13 @@ const Kind ROSTER[] = {
     {"flappy", fliesOverPillar},
     {"lootGnome", enters<State::WARP>},
     {"blueSoldier", enters<State::BLOCK>, "Sir Steadfast"},
-    {"bigSlime", hurtsHero, "The Big Green One"},
+    {"bigSlime", leaps, "The Big Green One"},
     {"bossFanatic", hurtsHero, "Grand Zealot"},
     {"longshot", shoots, "Longshot"},
     {"bossBat", hurtsHero, "Fangz"},
     {"brawler", enters<State::CHARGE>, "Mc Fisto"},
     {"redWizard", shoots, "El Scorcho"},
-    {"bigRedSlime", hurtsHero, "The Big Red One"},
+    {"bigRedSlime", leaps, "The Big Red One"},
     {"darkKnight", hurtsHero, "The Dark Knight"},
     {"necromancer", enters<State::CAST>, "SkullRaiser"},
 };
