@@ -105,11 +105,11 @@ bool Flappy::handleMovement() {
     return true;
 }
 
-// Beak up while it climbs, and down while it sinks.
+// Beak up while it climbs, and down while it sinks; level flight keeps its tilt.
 void Flappy::tilt(Vec2 velocity) {
     constexpr double STEEPEST_CLIMB = -30, STEEPEST_DIVE = 45;
     const double side = velocity.x > 0 ? 1 : -1;
-    const double degreesPerMs = velocity.y > 0 ? 0.1 : -0.2;
+    const double degreesPerMs = velocity.y > 0 ? 0.1 : (velocity.y < 0 ? -0.2 : 0);
     rotation = side * clamp(side * rotation + degreesPerMs * g_msPerFrame, STEEPEST_CLIMB, STEEPEST_DIVE);
 }
 
