@@ -18,7 +18,7 @@ int writeSounds(const fs::path& folder) {
          {addCombat, addCreatures, addCries, addFootsteps, addInterface, addMagic, addSpeech, addWorld}) {
         addFamily(bank);
     }
-    for (const auto& [file, sound] : bank.sounds()) writeAudio(folder / file, {sound});
+    for (const auto& [file, take] : bank.sounds()) writeAudio(folder / file, {take.sound}, take.isLoop);
     return static_cast<int>(bank.sounds().size());
 }
 
@@ -27,7 +27,7 @@ int writeMusic(const fs::path& scores, const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(scores)) {
         const fs::path& path = entry.path();
         if (path.extension() != ".score") continue;
-        writeAudio(folder / path.filename().replace_extension(".mp3"), perform(readScore(path)));
+        writeAudio(folder / path.filename().replace_extension(".mp3"), perform(readScore(path)), true);
         ++written;
     }
     return written;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
 
 #include "audio/output/programs.h"
 
@@ -47,18 +49,67 @@ void writeWav(const std::filesystem::path& path, const Channels& channels) {
     if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
+/// The CRC that guards lame's tag.
+unsigned checksum(std::string_view bytes) {
+    constexpr unsigned POLYNOMIAL = 0xA001;
+    unsigned crc = 0;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ POLYNOMIAL : crc >> 1;
+    }
+    return crc;
+}
+
+/// Has a decoder drop `extra` more samples at each end, through the tag in which lame tells it what to drop.
+void trimMore(const std::filesystem::path& path, std::size_t extra) {
+    constexpr std::size_t FIRST_FRAME = 1024;
+    constexpr std::size_t TRIMS_AT = 21;     // from the tag's start: 12 bits of delay, then 12 of padding
+    constexpr std::size_t CHECKSUM_AT = 34;  // which covers the frame up to here
+    constexpr std::size_t MOST = 0xFFF;
+    std::string bytes;
+    {
+        std::ifstream file(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    const std::size_t tag = bytes.find("LAME", bytes.find("Info"));
+    if (tag == std::string::npos || tag + CHECKSUM_AT + 2 > std::min(bytes.size(), FIRST_FRAME)) {
+        throw std::runtime_error(path.string() + " has no tag for its length");
+    }
+    std::size_t trims = 0;
+    for (std::size_t i = 0; i < 3; ++i) trims = trims << 8 | static_cast<std::uint8_t>(bytes[tag + TRIMS_AT + i]);
+    const std::size_t delay = (trims >> 12) + extra;
+    const std::size_t padding = (trims & MOST) + extra;
+    if (delay > MOST || padding > MOST) throw std::runtime_error(path.string() + " cannot be trimmed so far");
+    const std::size_t both = delay << 12 | padding;
+    for (std::size_t i = 0; i < 3; ++i) bytes[tag + TRIMS_AT + i] = static_cast<char>(both >> (8 * (2 - i)));
+    const unsigned crc = checksum(std::string_view(bytes).substr(0, tag + CHECKSUM_AT));
+    bytes[tag + CHECKSUM_AT] = static_cast<char>(crc >> 8);
+    bytes[tag + CHECKSUM_AT + 1] = static_cast<char>(crc);
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
-void writeAudio(const std::filesystem::path& path, const Channels& channels) {
+void writeAudio(const std::filesystem::path& path, const Channels& channels, bool isLoop) {
     std::filesystem::create_directories(path.parent_path());
     if (path.extension() == ".wav") return writeWav(path, channels);
 
+    // The encoder hears silence before the first sample and after the last, and its answer to that jump spreads
+    // into the sound. So a loop is encoded with a frame of itself on either side, which the decoder drops.
+    constexpr std::size_t CONTEXT = 1152;
+    Channels encoded = channels;
+    if (isLoop) {
+        for (Signal& channel : encoded) channel = surrounded(channel, toSeconds(CONTEXT));
+    }
     // Below 64 kbps a frame has no room for the tag that tells a decoder the exact length, and loops would gap.
     const std::string kilobits = channels.size() == 1 ? "112" : "160";
     const ScratchFile wav;
-    writeWav(wav.path(), channels);
+    writeWav(wav.path(), encoded);
     runProgram({"lame", "--silent", "--noreplaygain", "--scale", "1", "-q", "2", "-b", kilobits, "--resample", "44.1",
                 wav.path(), std::filesystem::absolute(path)});
+    if (isLoop) trimMore(path, CONTEXT);
 }
 
 Signal readWav(const std::filesystem::path& path) {

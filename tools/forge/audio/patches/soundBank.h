@@ -25,20 +25,26 @@ inline constexpr Level AMBIENCE{-30, -15};
 inline constexpr Level STEPS{-35, -18};
 }  // namespace level
 
+/// A finished sound, and whether the game plays it round and round.
+struct Take {
+    Signal sound;
+    bool isLoop;
+};
+
 class SoundBank {
 public:
     void add(const std::string& file, const Level& level, const Signal& sound) {
-        sounds_[file] = masterOneShot(sound, level);
+        sounds_[file] = {masterOneShot(sound, level), false};
     }
 
     void addLoop(const std::string& file, const Level& level, const Signal& loop) {
-        sounds_[file] = masterLoop({loop}, level).front();
+        sounds_[file] = {masterLoop({loop}, level).front(), true};
     }
 
-    const std::map<std::string, Signal>& sounds() const { return sounds_; }
+    const std::map<std::string, Take>& sounds() const { return sounds_; }
 
 private:
-    std::map<std::string, Signal> sounds_;
+    std::map<std::string, Take> sounds_;
 };
 
 // One function for each file of patches.

@@ -41,14 +41,13 @@ void setLevel(Channels& channels, const Level& level) {
     }
 }
 
-/// The loop with `margin` seconds of its own repeats before and after it.
+}  // namespace
+
 Signal surrounded(const Signal& loop, double margin) {
     std::size_t index = loop.size() - toSamples(margin) % loop.size();
     return Signal::generate(loop.seconds() + 2 * toSeconds(toSamples(margin)),
                             [&](double, double) { return loop.samples()[index++ % loop.size()]; });
 }
-
-}  // namespace
 
 double loudness(const Channels& channels, double stretch) {
     constexpr double METER_OFFSET = -0.691;

@@ -22,4 +22,7 @@ Signal masterOneShot(const Signal& sound, const Level& level);
 /// Keeps the length, and treats the end as leading into the start.
 Channels masterLoop(Channels loop, const Level& level);
 
+/// The loop with `margin` seconds of its own repeats before and after it.
+Signal surrounded(const Signal& loop, double margin);
+
 }  // namespace forge
