@@ -43,7 +43,7 @@ Signal fanfare() {
 }  // namespace
 
 void addInterface(SoundBank& bank) {
-    bank.add("click1.mp3", level::SMALL, layers({{wood(0.045, 950)}, {sine(0.06, {620, 480}).struck(), 0.7}}));
+    bank.add("click1.mp3", level::CLICK, layers({{wood(0.045, 950)}, {sine(0.06, {620, 480}).struck(), 0.7}}));
     bank.add("chime.mp3", level::INTERFACE, chimes({81, 88, 93}, 0.07, 0.7).reverb(0.7, 0.2));
     const Signal buzz = pulse(0.12, 139, 0.35).add(pulse(0.12, 147)).lowPass(1700).fade(0.004, 0.02);
     bank.add("error.mp3", level::INTERFACE, layers({{buzz}, {buzz.speed(0.8), 1, 0.15}}));
