@@ -49,6 +49,7 @@ public:
     Filter filter;  // starts as the stage's `defaultFilter`
 
     const std::string& path() const { return sheet_.path(); }
+    const Sheet& sheet() const { return sheet_; }
     int frame() const { return frame_; }
     void setFrame(int frame);
 

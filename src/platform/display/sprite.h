@@ -40,6 +40,7 @@ public:
     void pause();
 
     const std::string& sequence() const { return sequences_[current_].name; }
+    const std::vector<Sequence>& sequences() const { return sequences_; }
     bool isPlaying() const { return playback_.isPending(); }
 
 private:
