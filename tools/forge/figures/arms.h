@@ -261,18 +261,20 @@ constexpr Drawing TARGE{R"(
 )",
                         6};
 
+// All steel, so that it shows against a recruit's leather.
 constexpr Drawing BUCKLER{R"(
-    ...3443... ...3443... ..3443..
-    .34onlnm2. .34nmlml2. .4onlm2.
-    .4oonlnml2 .4nnmlmlk2 4oonlnl2
-    4non453ml1 4mnmmlmlk1 4no453l1
-    4non432ml1 4kkkkkkkk1 4no432l1
-    3nnm321lk1 3mmmmlllk1 3nn321k1
-    3mnmmlmlk1 3mmmlllkk1 3mnmllk1
-    .2mmmllk1. .2mmllkk1. .2mmlk1.
-    ...2211... ...2211... ..2211..
+    ...33332... ...33332... ..3332..
+    .335555422. .334mmm322. .345532.
+    .355544421. .3mmmmmml1. .355542.
+    35542124321 33mmmmmll21 35542431
+    35541513321 3kkkkkkkkk1 35515321
+    35442123321 3kkkkkkkkk1 35412321
+    34444333221 33mmlllll11 34422321
+    .344433221. .3mllllll1. .343321.
+    .232222111. .232lll111. .232211.
+    ...21111... ...21111... ..2111..
 )",
-                          4};
+                          5};
 
 constexpr Drawing KITE{R"(
     y...zy...w y...zy...w y..zy..w
