@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace forge::arena {
 
@@ -12,10 +13,10 @@ struct Billow {
     Vec middle;
     double radius;
 
-    // Below 1 inside. A billow is wider than it is tall, and hangs lower than it rises.
-    double outAt(Vec point) const {
-        const Vec offset = point - middle;
-        return (offset / Vec{1.1, offset.y > 0 ? 2.0 : 1.0}).length() / radius;
+    // Whether the point lies under the billow's crown, which is wider than it is tall. All below it is cloud.
+    bool covers(Vec point) const {
+        const double across = (point.x - middle.x) / 1.1;
+        return std::abs(across) < radius && point.y > middle.y - std::sqrt(radius * radius - across * across);
     }
 };
 
@@ -41,12 +42,17 @@ constexpr std::array<double, 3> SHADE_REACH{0.16, 0.3, 0.5};
 Canvas cloudBank(int width, int height, int seed) {
     const double halfLength = 0.5 * width / height;
     const std::vector<Billow> billows = billowsOf(halfLength, seed);
+    // Below the crowns the bank is solid from its first billow to its last, so that two billows that barely meet leave
+    // no slit.
+    const double left = billows.front().middle.x - 1.1 * billows.front().radius;
+    const double right = billows.back().middle.x + 1.1 * billows.back().radius;
     const auto inBank = [&](Vec point) {
-        return std::ranges::any_of(billows, [point](const Billow& billow) { return billow.outAt(point) < 1; });
+        return std::ranges::any_of(billows, [point](const Billow& billow) { return billow.covers(point); }) ||
+               (point.y > 0.16 && point.x > left && point.x < right);
     };
     return paintField(width, height, [&](Vec pixel) {
         const Vec point = pixel * (1.0 / height);
-        if (!inBank(point) && !inBank({point.x, std::min(point.y, 0.16)})) return palette::CLEAR;
+        if (!inBank(point)) return palette::CLEAR;
         // A point is the darker, the more cloud lies between it and the light, whose edge is scalloped.
         const auto isShaded = [&](double reach) {
             const double along = point.x * 2.8 + reach * 9 + smoothNoise({point.x * 2, reach * 20}, seed);
