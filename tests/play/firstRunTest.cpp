@@ -1,5 +1,7 @@
 // A new player's first minutes, from the title to a death, by input alone.
 
+#include <set>
+
 #include "arena/pillar.h"
 #include "interface/uiGameOverMenu.h"
 #include "playtest/bot/bot.h"
@@ -43,7 +45,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FirstRunTest, testing::Values(1, 2));
 TEST_P(FirstRunTest, FightsThroughTheFirstSevenLevels) {
     constexpr int MOST_DEATHS = 3;
     constexpr int FEWEST_ENEMIES = 11;
-    while (!playBot(*game, 10 * MINUTE, [] { return g_player->currentLevel > 7; })) {
+    // Watched on every frame: the blows that met a parry, and the enemies that went over the edge.
+    int parries = 0;
+    bool wasParried = false;
+    std::set<const Npc*> fallen;
+    const auto watchUntilLevelEight = [&] {
+        if (liveHero()) {
+            if (g_hero->parried && !wasParried) ++parries;
+            wasParried = g_hero->parried;
+        }
+        for (const Npc* enemy : all<Npc>()) {
+            if (enemy->isFalling) fallen.insert(enemy);
+        }
+        return g_player->currentLevel > 7;
+    };
+    while (!playBot(*game, 10 * MINUTE, watchUntilLevelEight)) {
         ASSERT_TRUE(g_game->isGameOver()) << "stalled in " << describeState(*game);
         ASSERT_LE(g_player->timesDead, MOST_DEATHS);
         ASSERT_NO_FATAL_FAILURE(continueFromMenu());
@@ -51,6 +67,8 @@ TEST_P(FirstRunTest, FightsThroughTheFirstSevenLevels) {
     EXPECT_GE(g_game->deadEnemies, FEWEST_ENEMIES);
     EXPECT_GT(g_score, 0);
     EXPECT_GT(g_player->xpGained, 0) << "no loot was picked up";
+    EXPECT_GT(parries, 0);
+    EXPECT_FALSE(fallen.empty()) << "nobody was pushed off the edge";
 }
 
 TEST_P(FirstRunTest, StandingStillHeIsSlainByTheFirstSoldier) {
