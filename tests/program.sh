@@ -97,6 +97,16 @@ play() {
         xdotool key Escape sleep 0.5 key Return sleep 0.5
     done
     awaitCleanExit
+
+    # The next launch goes on from there, and saves again when it is asked to end.
+    launch
+    sleep 2
+    kill -TERM $game
+    awaitCleanExit
+    grep -Eq '"sessions": *2\b' $record && grep -Eq '"maxLevel": *2\b' $record || {
+        echo "the relaunch lost the progress: $(cat $record)"
+        return 1
+    }
 }
 
 "$2"
