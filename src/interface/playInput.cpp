@@ -52,7 +52,7 @@ void PlayInput::keyEvent(const KeyEvent& event) {
     if (event.phase == KeyPhase::DOWN) {
         pressButton(event.keyName);
     } else {
-        controls_.aDown = controls_.bDown = false;
+        controls_.aDown = controls_.bDown = controls_.cDown = controls_.dDown = false;
     }
 
     if (g_ui->busy || g_game->isPaused() || !g_hero) {
@@ -68,6 +68,8 @@ void PlayInput::pressButton(const std::string& key) {
         controls_.aDown = true;
     }
     if (key == "buttonB") controls_.bDown = true;
+    if (key == "buttonX") controls_.cDown = true;
+    if (key == "buttonY") controls_.dDown = true;
     hud_.powers.fireAbilityButton(abilitySlotOf(key));
 }
 

@@ -27,6 +27,8 @@ struct Controls {
     bool startDown = false;  // or the key P
     bool aDown = false;      // or the space bar
     bool bDown = false;
+    bool cDown = false;  // button X
+    bool dDown = false;  // button Y
 };
 
 class UI final : public Group {
