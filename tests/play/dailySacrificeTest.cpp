@@ -196,7 +196,7 @@ TEST_F(DailySacrifice, CompletionWaitsBehindAMilestonesPopup) {
     EXPECT_TRUE(waitUntil(isPaid));
 }
 
-TEST_F(DailySacrifice, TheBarPausesForItsDialogButNotInACutScene) {
+TEST_F(DailySacrifice, TheBarPausesForItsDialogButNotInACutSceneOrADeath) {
     startWith(HEARTS, 7);
     g_ui->pauseForCutScene(true);
     game->press(BAR);
@@ -211,6 +211,12 @@ TEST_F(DailySacrifice, TheBarPausesForItsDialogButNotInACutScene) {
     wait(POP_TIME);
     EXPECT_FALSE(g_game->isPaused());
     EXPECT_FALSE(g_ui->busy);
+
+    g_hero->die();
+    wait(100);
+    game->press(BAR);
+    EXPECT_FALSE(g_dialog->isShowing()) << "nor over a dying hero";
+    EXPECT_FALSE(g_game->isPaused());
 }
 
 TEST_F(DailySacrifice, TheFirstComesAtLevelElevenAndTheNextADayLater) {
