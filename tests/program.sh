@@ -12,7 +12,8 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # refuses TEXT FLAGS...: exit code 1 and one line that holds the text.
 refuses() {
     local status=0
-    env -u DISPLAY "$zelkor" "${@:2}" 2>errors || status=$?
+    # Nor a runtime folder, as on a machine that nobody has logged in to.
+    env -u DISPLAY -u XDG_RUNTIME_DIR "$zelkor" "${@:2}" 2>errors || status=$?
     [[ $status == 1 && $(wc -l <errors) == 1 ]] && grep -q -- "$1" errors && return
     echo "zelkor ${*:2} gave $status and: $(cat errors)"
     return 1

@@ -24,6 +24,14 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 constexpr int TITLE_BAR_HEIGHT = 40;
 
+// Wayland needs a runtime folder, unless its display is named by a full path. Without one, trying it only prints a
+// complaint of its own beside ours.
+void skipHopelessDrivers() {
+    if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR")) return;
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!wayland || wayland[0] != '/') SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+}
+
 // With no display, SDL falls back on a driver that shows nothing. That is of use only to someone who asked for it.
 bool isBlindByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -73,6 +81,7 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     // A finger would otherwise count twice, as itself and as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    skipHopelessDrivers();
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw Error(fmt::format("can't use the display: {}", SDL_GetError()));
     if (isBlindByAccident()) {
         SDL_QuitSubSystem(SUBSYSTEMS);
