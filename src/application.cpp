@@ -148,16 +148,17 @@ void Application::onSystemEvent(SystemEvent event) {
 void Application::suspend() {
     // A phone may end a suspended application without a word.
     g_player->save();
+    if (AM) {
+        AM->suspendStream();
+        AM->pause();
+    }
     if (g_ui) g_ui->stopMoveStick();
-    if (!AM) return;
-    AM->suspendStream();
-    AM->pause();
 }
 
 void Application::resume() {
+    if (g_ui) g_ui->stopMoveStick();
     const bool isSticky = hasStickyImmersiveMode(g_system->device().platformVersion);
     hideSystemBars(isSticky ? SystemUi::IMMERSIVE_STICKY : SystemUi::IMMERSIVE);
-    if (g_ui) g_ui->stopMoveStick();
     if (!AM) return;
     if (!g_game->isPaused()) AM->resume();
     AM->resumeStream();

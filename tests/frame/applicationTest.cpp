@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "arena/game.h"
 #include "core.h"
 #include "frame/audioManager.h"
 #include "frame/clock.h"
 #include "frame/data.h"
 #include "platform/native/system.h"
 #include "platform/time/scheduler.h"
+#include "services/gameNetworks.h"
 #include "settings.h"
 #include "support/platformTest.h"
 
@@ -33,12 +35,14 @@ TEST_F(ApplicationTest, ShowsTheLoadingTextBeforeTheHeavyLoadingOnEveryDevice) {
         launch(device);
         EXPECT_TRUE(g_fadeRect->isVisible);
         EXPECT_FALSE(g_loadingTXT);
+        // A phone's game service has yet to sign in.
+        EXPECT_EQ(g_loggedIntoGC, device == std::string_view("simulator"));
         step();
         EXPECT_EQ(g_loadingTXT->shownText(), "loading... ");
         step();
-        EXPECT_FALSE(AM);
+        EXPECT_FALSE(AM || g_game);
         step();
-        EXPECT_TRUE(AM);
+        EXPECT_TRUE(AM && g_game);
         EXPECT_EQ(g_time, g_scheduler->now());
     }
 }
@@ -70,6 +74,22 @@ TEST_F(ApplicationTest, SuspendingStopsTheMusicAndResumingRestartsIt) {
     send(SystemEvent::RESUME);
     wait(500);
     EXPECT_TRUE(g_audio->isPlaying(1) || g_audio->isPlaying(2));
+}
+
+TEST_F(ApplicationTest, ResumingLeavesThePausedGamesSoundsPausedButNotItsMusic) {
+    launch();
+    step(3);
+    AM->playStream(g_bossMusic);
+    const Channel loop = AM->play(AM->load("Sound/warpLightning.mp3"), {.loops = LOOP_FOREVER});
+    for (const bool isPaused : {true, false}) {
+        g_game->pause(isPaused);
+        send(SystemEvent::SUSPEND);
+        send(SystemEvent::RESUME);
+        wait(100);
+        EXPECT_EQ(g_audio->isPlaying(*loop), !isPaused);
+        EXPECT_TRUE(g_audio->isActive(*loop));
+        EXPECT_TRUE(g_audio->isPlaying(1));
+    }
 }
 
 TEST_F(ApplicationTest, ResumingHidesAndroidsBarsAsItsVersionAllows) {
