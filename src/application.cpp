@@ -61,7 +61,7 @@ void hideSystemBars(SystemUi androidMode) {
 }
 
 void coverScreen() {
-    const double side = 2 * screen().contentSize.x + 2;
+    const double side = 2 * screen().bounds.width() + 2;
     g_fadeRect = &g_stage->add<Rect>(Vec2{side, side}, COLOR_BLACK);
     g_fadeRect->setPosition(screen().contentCenter());
 }

@@ -168,7 +168,7 @@ double BMText::alignmentShift() const {
 }
 
 Paragraph::Paragraph(TextValue text, std::optional<double> width, const BMFont* font)
-    : Text(std::move(text), font), paragraphWidth(width.value_or(screen().contentSize.x)) {
+    : Text(std::move(text), font), paragraphWidth(width.value_or(screen().bounds.width())) {
     build();
 }
 

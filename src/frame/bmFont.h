@@ -98,7 +98,7 @@ private:
 // One bitmap text for each word, wrapped to a width. The origin is the top left corner of the first line.
 class Paragraph : public Text {
 public:
-    // The width is the content's when none is given.
+    // The width is the whole screen's when none is given.
     explicit Paragraph(TextValue text, std::optional<double> width = std::nullopt, const BMFont* font = nullptr);
 
     double paragraphWidth;  // a change counts from the next `setText`
