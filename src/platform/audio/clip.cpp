@@ -3,6 +3,9 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace zelkor {
@@ -11,6 +14,17 @@ namespace {
 // Lossy formats overshoot full scale, which libsndfile's own conversion would wrap into a crack.
 std::int16_t toSample(float value) {
     return static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
+}
+
+// The MP3 decoder writes its complaints about a damaged file to the console, beside the game's own line. So what can't
+// be an MP3 at all, with neither a tag nor a frame at its start, never reaches it.
+bool mayBeMp3(const std::string& file) {
+    std::array<char, 3> start{};
+    if (!std::ifstream(file, std::ios::binary).read(start.data(), start.size())) return false;
+    const auto byte = [&start](std::size_t i) { return static_cast<unsigned char>(start.at(i)); };
+    const bool isTagged = std::string_view(start.data(), start.size()) == "ID3";
+    const bool isFrame = byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0;
+    return isTagged || isFrame;
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ private:
 };
 
 std::shared_ptr<const ClipInfo> readClipInfo(const std::string& file) {
+    if (std::filesystem::path(file).extension() == ".mp3" && !mayBeMp3(file)) return nullptr;
     const SoundFile sound(file);
     if (!sound.isUsable()) return nullptr;
     return std::make_shared<ClipInfo>(

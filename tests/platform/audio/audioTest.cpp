@@ -114,9 +114,14 @@ TEST_P(Channels, ReportAStopOnceOnTheNextFrameAndReleaseTheClip) {
 }
 
 TEST_P(Channels, PlayNothingForAMissingOrBrokenFile) {
-    const fs::path broken = fs::path(folder.path()) / "broken.wav";
-    std::ofstream(broken) << "not a sound";
-    EXPECT_FALSE(audio.loadSound(broken.string()));
+    for (const char* name : {"broken.wav", "broken.mp3"}) {
+        const fs::path broken = fs::path(folder.path()) / name;
+        std::ofstream(broken) << "not a sound";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(audio.loadSound(broken.string()));
+        // The game has a line of its own to say so.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    }
     EXPECT_FALSE(audio.loadStream("Music/missing.mp3"));
     EXPECT_EQ(audio.play(nullptr, {}), std::nullopt);
 }
