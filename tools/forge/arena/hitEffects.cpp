@@ -69,8 +69,12 @@ Canvas stunFrame(int frame) {
 Rgba flameAt(Vec point, int frame) {
     const double rise = (15.5 - point.y) / 31;
     const double flicker = streamingNoise(point / Vec{3.2, 6}, 4, 1.0 * frame / FRAMES) - 0.5;
-    const double width = 12.5 * std::sqrt(ease(-0.12, 0.22, rise)) * (1 - 0.45 * rise);
-    return fireShade(1 - std::pow(point.x / width, 2) - 1.15 * rise + flicker * (0.3 + rise) * ease(1, 0.85, rise));
+    // The tongues narrow to points, and die away before the top of the cell, which would cut them off flat.
+    const double width =
+        12.5 * std::sqrt(ease(-0.12, 0.22, rise)) * (1 - 0.45 * rise) * (1 - 0.6 * ease(0.55, 1, rise));
+    const double tipping = ease(0.75, 0.97, rise);
+    return fireShade(1 - std::pow(point.x / width, 2) - 1.15 * rise - tipping +
+                     flicker * (0.3 + rise) * ease(1, 0.85, rise));
 }
 
 void drop(Model& model, Vec head, Vec tail, double radius, const Ramp& liquid) {
