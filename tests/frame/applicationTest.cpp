@@ -37,6 +37,8 @@ TEST_F(ApplicationTest, ShowsTheLoadingTextBeforeTheHeavyLoadingOnEveryDevice) {
         EXPECT_FALSE(g_loadingTXT);
         // A phone's game service has yet to sign in.
         EXPECT_EQ(g_loggedIntoGC, device == std::string_view("simulator"));
+        // Only iOS asks whether the player may be tracked, and it is answered no.
+        EXPECT_EQ(g_system->trackingStatus() == TrackingStatus::DENIED, isIOS());
         step();
         EXPECT_EQ(g_loadingTXT->shownText(), "loading... ");
         step();
