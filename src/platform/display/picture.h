@@ -57,6 +57,8 @@ public:
 
     Vec2 size() const { return size_; }
     const Bitmap& bitmap() const;
+    // What its pixels take up, once they have been decoded.
+    std::size_t decodedBytes() const { return bitmap_ ? bitmap_->pixels.capacity() * sizeof(Pixel) : 0; }
     // All of the picture that is not black.
     const std::vector<MaskPatch>& maskPatches() const;
 
