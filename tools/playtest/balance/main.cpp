@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "playtest/balance/trial.h"
+#include "profile/sacrificeTable.h"
 
 namespace zelkor {
 namespace {
@@ -59,6 +60,21 @@ void printLevels(int block, Results results) {
     }
 }
 
+// How many runs of its first block each daily challenge takes, whether the block is cleared or not.
+void printSacrifices(std::optional<int> build, std::uint64_t seeds, int jobs) {
+    fmt::print("| challenge | from level | steps | in a run | runs |\n|---|--:|--:|--:|--:|\n");
+    for (int row = 1; row <= SACRIFICE_ROWS; ++row) {
+        const SacrificeRow& challenge = *sacrificeRow(row);
+        const int block = challenge.level() / LEVELS_PER_BLOCK + 1;
+        std::vector<Trial> trials;
+        for (std::uint64_t seed = 1; seed <= seeds; ++seed) trials.push_back({block, build.value_or(block), seed, row});
+        const double steps = mean(runTrials(trials, jobs), &TrialResult::sacrificeSteps);
+        fmt::print("| {} | {} | {} | {:.1f} | {:.1f} |\n", challenge.desc, challenge.level(), challenge.amount, steps,
+                   challenge.amount / std::max(steps, 0.1));
+        std::fflush(stdout);
+    }
+}
+
 int run(int argc, char** argv) {
     std::vector<int> blocks(BLOCKS);
     std::iota(blocks.begin(), blocks.end(), 1);
@@ -66,6 +82,7 @@ int run(int argc, char** argv) {
     std::uint64_t seeds = 20;
     int jobs = 4;
     bool byLevel = false;
+    bool bySacrifice = false;
 
     CLI::App flags{"Measures how hard each block of ten levels is for the bot.", "zelkor-balance"};
     flags.add_option("blocks", blocks, "From 1 to 10 (default: all)")->check(CLI::Range(1, BLOCKS));
@@ -74,12 +91,17 @@ int run(int argc, char** argv) {
     flags.add_option("--seeds", seeds, "Runs for each block")->check(CLI::PositiveNumber)->capture_default_str();
     flags.add_option("--jobs", jobs, "Runs at a time")->check(CLI::PositiveNumber)->capture_default_str();
     flags.add_flag("--levels", byLevel, "Print a row for each level");
+    flags.add_flag("--sacrifices", bySacrifice, "Print a row for each daily challenge, played from its start level");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return flags.exit(error);
     }
 
+    if (bySacrifice) {
+        printSacrifices(build, seeds, jobs);
+        return 0;
+    }
     printHeading(byLevel);
     for (const int block : blocks) {
         std::vector<Trial> trials;

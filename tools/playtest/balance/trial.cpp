@@ -9,8 +9,10 @@
 
 #include "arena/level.h"
 #include "combat/hero.h"
+#include "platform/native/system.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
+#include "profile/dailySacrifice.h"
 #include "profile/player.h"
 
 namespace zelkor {
@@ -38,9 +40,16 @@ TrialResult play(const Trial& trial) {
     Playtest game({.seed = trial.seed});
     game.waitForScene();
     TrialResult result{.buildPrice = buyBuildFor(trial.build)};
+    if (trial.sacrifice) {
+        g_player->currentSacrificeIndex = trial.sacrifice;
+        g_player->dailySacrificeTimeStamp = g_system->calendarTime();
+    }
     game.start({.level = firstLevelOf(trial.block)});
     while (!result.isCleared() && playLevel(game, result)) ++result.levelsCleared;
     result.power = g_player->xpGained;
+    // A finished challenge is no longer in force.
+    const bool isFinished = trial.sacrifice && g_player->currentSacrificeIndex != trial.sacrifice;
+    result.sacrificeSteps = isFinished ? sacrificeRow(trial.sacrifice)->amount : g_dailySacrifices->stepsDone();
     return result;
 }
 

@@ -13,6 +13,7 @@ struct Trial {
     int block = 1;
     int build = 1;  // the block whose build the bot is given
     std::uint64_t seed = 1;
+    int sacrifice = 0;  // the row of the daily challenge in force, or 0 for none
 };
 
 // Plain data, so that it can be sent from one process to another.
@@ -22,6 +23,7 @@ struct TrialResult {
     bool fell = false;
     bool stalled = false;  // neither cleared nor lost in the time allowed
     int power = 0;         // picked up, without the gifts at milestones
+    int sacrificeSteps = 0;
     std::array<int, LEVELS_PER_BLOCK> heartsLost{};
     std::array<double, LEVELS_PER_BLOCK> seconds{};
 
