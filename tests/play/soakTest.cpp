@@ -10,6 +10,7 @@
 #include <random>
 
 #include "frame/bmFont.h"
+#include "interface/button.h"
 #include "interface/buttonSheet.h"
 #include "interface/dialog.h"
 #include "interface/uiGameOverMenu.h"
@@ -55,12 +56,15 @@ protected:
     // the menu's first choice.
     bool getBackIntoRun() {
         const double end = game->now() + MINUTE;
+        int answers = 0;
         while (game->now() < end && !game->hasQuit()) {
             if (isInRun()) return true;
-            if (game->shows("Quit Zelkor?")) {
-                game->press("No");
+            if (bot::isPopupShowing()) {
+                game->key("back");
             } else if (g_dialog->isShowing()) {
-                bot::answerInterruption(*game);
+                // Declines what it can't afford.
+                const Button* no = g_dialog->button(1);
+                ++answers % 3 != 0 || !no ? bot::answerInterruption(*game) : game->tap(no->localToContent({}));
             } else if (game->shows("Close")) {
                 game->press("Close");
             } else if (game->shows(BACK_BUTTON)) {
@@ -119,12 +123,13 @@ struct Leftovers {
     double mebibytes;
 };
 
-// The letters of bitmap texts are left out: those of hidden panels are what the last run wrote on them.
+// Hidden panels keep what the last run wrote on them, and the letters of a text are as many as it has, so neither is
+// counted.
 int countNodes(const Group& group) {
     int count = 0;
     for (int index = 0; index < group.numChildren(); ++index) {
         const Node& node = group.child(index);
-        if (dynamic_cast<const BMText::Glyph*>(&node)) continue;
+        if (!node.isVisible || dynamic_cast<const BMText::Glyph*>(&node)) continue;
         ++count;
         if (const Group* inner = node.asGroup()) count += countNodes(*inner);
     }
@@ -143,8 +148,8 @@ double memoryInMiB() {
 TEST_F(LongSoak, TwoHundredRunsLeaveNoMoreBehindThanTheFirstFew) {
     constexpr int FIRST_FEW = 5;
     constexpr int RUNS = 200;
-    // A hidden dialog keeps the last run's paragraphs, with a text and a box for each of their lines.
-    constexpr int MORE_LINES = 30;
+    // The HUD has a button of five nodes for each of the three abilities that may have been bought meanwhile.
+    constexpr int NEW_BUTTONS = 3 * 5;
     launchAs(HALFWAY, "android");
 
     // Taken at the same moment of every run: a minute after the hero took his place at level 1, with no wave.
@@ -164,7 +169,7 @@ TEST_F(LongSoak, TwoHundredRunsLeaveNoMoreBehindThanTheFirstFew) {
     }
     const Leftovers late = takeStock();
     ASSERT_TRUE(early);
-    EXPECT_LE(late.nodes, early->nodes + MORE_LINES);
+    EXPECT_LE(late.nodes, early->nodes + NEW_BUTTONS);
     EXPECT_LE(late.timers, early->timers);
     EXPECT_LE(late.tweens, early->tweens);
     EXPECT_LE(late.bodies, early->bodies);

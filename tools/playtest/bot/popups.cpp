@@ -5,6 +5,8 @@
 #include "interface/dialog.h"
 #include "interface/ui.h"
 #include "interface/uiStoreItem.h"
+#include "platform/display/stage.h"
+#include "platform/native/popup.h"
 #include "playtest/playtest.h"
 #include "profile/player.h"
 
@@ -42,12 +44,22 @@ void answerGrowInPower(Playtest& game) {
 
 }  // namespace
 
+bool isPopupShowing() {
+    const Group& overlay = g_stage->overlay();
+    for (int index = 0; index < overlay.numChildren(); ++index) {
+        if (dynamic_cast<const Popup*>(&overlay.child(index))) return true;
+    }
+    return false;
+}
+
 bool isInterrupted() {
-    return g_dialog->isShowing() || g_game->isPaused();
+    return isPopupShowing() || g_dialog->isShowing() || g_game->isPaused();
 }
 
 void answerInterruption(Playtest& game) {
-    if (g_dialog->isShowing()) {
+    if (isPopupShowing()) {
+        game.key("back");
+    } else if (g_dialog->isShowing()) {
         answerDialog(game);
     } else if (g_ui->isGrowingInPower()) {
         answerGrowInPower(game);

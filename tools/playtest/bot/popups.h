@@ -7,7 +7,9 @@ class Playtest;
 
 namespace zelkor::bot {
 
-// Whether a dialog, a popup or the pause panel waits for the player.
+// Whether one of the system's popups is up, such as the question whether to quit. The back key dismisses them.
+bool isPopupShowing();
+// Whether a popup, a dialog or the pause panel waits for the player.
 bool isInterrupted();
 
 // Makes one move towards going on. It buys a power only where it has to, and declines all else.
