@@ -17,8 +17,7 @@ public:
     // Stretches those pixels of the picture over `place`. None of the pixels around them shows.
     virtual void drawPicture(const Picture& picture, const Box& pixels, const Box& place, Filter filter) = 0;
 
-protected:
-    ~Painter() = default;
+    virtual ~Painter() = default;
 };
 
 }  // namespace zelkor
