@@ -28,7 +28,8 @@ Curve wander(double seconds, double rate, double low, double high) {
 Curve vibrato(double seconds, const Curve& pitch, double rate, double depth, double onset) {
     constexpr double POINTS_PER_SECOND = 500;
     std::vector<double> points;
-    for (double time = 0; time < seconds; time += 1 / POINTS_PER_SECOND) {
+    for (int point = 0; point < seconds * POINTS_PER_SECOND; ++point) {
+        const double time = point / POINTS_PER_SECOND;
         const double swing = depth * std::min(time / onset, 1.0) * std::sin(TAU * rate * time);
         points.push_back(pitch.geometric(time / seconds) * (1 + swing));
     }
