@@ -19,6 +19,7 @@ inline Canvas feature(std::string_view rows) {
 template <typename Poses, typename Draw>
 Canvas sheetOfPoses(const Poses& poses, int columns, int rows, Draw draw) {
     std::vector<Canvas> frames;
+    frames.reserve(std::size(poses));
     for (const auto& pose : poses) frames.push_back(draw(pose));
     return sheet(frames, columns, rows);
 }
