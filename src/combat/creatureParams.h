@@ -36,6 +36,7 @@ inline constexpr double g_timeTillNextDamage = 400;
 inline constexpr double g_timeTillNextPush = 600;  // by the hero's abilities
 inline constexpr double g_deathAnimationTime = 1000;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): grouped by meaning, and there is one to a creature
 struct CreatureParams {
     CreatureName name = CreatureName::UNDEFINED;
     Alignment alignment = Alignment::NONE;

@@ -23,7 +23,7 @@ bool isDrag(const TouchEvent& event) {
 }
 
 // The action may replace itself, so it runs as a copy.
-void run(Callback action) {
+void run(Callback action) {  // NOLINT(performance-unnecessary-value-param)
     if (action) action();
 }
 

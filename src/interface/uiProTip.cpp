@@ -18,6 +18,7 @@ constexpr std::string_view PRO_TIPS[] = {
     "A charging berserker is poor at corners. Step out of his way and let him meet his colleagues.",
     "A wizard who goes over the edge just blinks back. Push him again before he has recharged. He has no second idea.",
     "A skeleton gets up again after five seconds. Push it off the pillar, and it can get up down there.",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one tip on two lines
     "The loot gnome steals whatever you leave lying about. Every hit shakes some loose. Be quick: he has a gate to "
     "catch.",
     "PUSH sends arrows and fireballs back the way they came. No postage is due.",

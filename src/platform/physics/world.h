@@ -18,7 +18,7 @@ inline Vec2 toUnits(b2Vec2 metres) {
 }
 
 inline Body& bodyOf(b2Body& body) {
-    return *reinterpret_cast<Body*>(body.GetUserData().pointer);
+    return *reinterpret_cast<Body*>(body.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr): Box2D's way
 }
 
 struct Contact {
