@@ -33,6 +33,7 @@ std::unique_ptr<b2Shape> makeCircle(double radius) {
 
 std::unique_ptr<b2Shape> makePolygon(const std::vector<Vec2>& outline) {
     std::vector<b2Vec2> corners;
+    corners.reserve(outline.size());
     for (Vec2 corner : outline) corners.push_back(toMetres(corner));
 
     float doubledArea = 0;

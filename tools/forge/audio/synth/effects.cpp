@@ -110,6 +110,7 @@ Signal Signal::reflections(double tail, double size) const {
     Signal input = slice(0, seconds() + tail).highPass(LOWEST);
     for (const double length : DIFFUSERS) input = diffuse(input, length * size);
     std::vector<Path> paths;
+    paths.reserve(std::size(PATHS));
     for (const double length : PATHS) paths.push_back({Delay(length * size), fromDecibels(-60 * length * size / tail)});
 
     // Each path feeds all the others through a reflection matrix, which loses no energy itself.
