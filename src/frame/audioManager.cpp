@@ -56,7 +56,7 @@ Sound AudioManager::loadUncached(std::string_view path) {
 Sound AudioManager::load(std::string_view path, SoundType type) {
     auto& cache = soundTypes_.at(type).sounds;
     if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
-    const Sound sound = loadUncached(path);
+    Sound sound = loadUncached(path);
     if (!sound) throw Error(fmt::format("sound {} not found", path));
     cache.emplace(path, sound);
     return sound;
@@ -78,7 +78,7 @@ Sound AudioManager::newGroup(Paths paths, PlayOptions params, SoundType type) {
 
 Channel AudioManager::play(const Sound& sound, PlayOptions options, std::optional<SoundType> type) {
     if (!g_sound || !sound || (!type && isGameOver && isGameOver())) return std::nullopt;
-    if (sound.group_) return playNextRandomInGroup(*sound.group_, std::move(options));
+    if (sound.group_) return playNextRandomInGroup(*sound.group_, options);
     return playClip(sound.clip_, std::move(options), type.value_or(SoundType::DEFAULT));
 }
 
@@ -104,7 +104,7 @@ Channel AudioManager::playClip(const ClipHandle& clip, PlayOptions options, Soun
     return channel;
 }
 
-Channel AudioManager::playNextRandomInGroup(Sound::Variations& group, PlayOptions options) {
+Channel AudioManager::playNextRandomInGroup(Sound::Variations& group, const PlayOptions& options) {
     if (group.sounds.empty() || g_time - group.lastSoundTime < GROUP_GAP_MS) return std::nullopt;
     const int count = static_cast<int>(group.sounds.size());
     int index = random(0, count - 1);

@@ -118,7 +118,7 @@ private:
 
     static Sound loadUncached(std::string_view path);
     Channel playClip(const ClipHandle& clip, PlayOptions options, SoundType type);
-    Channel playNextRandomInGroup(Sound::Variations& group, PlayOptions options);
+    Channel playNextRandomInGroup(Sound::Variations& group, const PlayOptions& options);
     int nextLoopChannel();
     void forActiveChannels(std::optional<SoundType> type, const std::function<void(int)>& action);
 

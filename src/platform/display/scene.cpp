@@ -23,7 +23,7 @@ void SceneManager::fadeIn(Scene& scene, double time) {
 }
 
 // Driven by the frame time and not by a tween, which the game could pause.
-void SceneManager::fade(Scene& scene, double to, double time, Callback onDone) {
+void SceneManager::fade(Scene& scene, double to, double time, const Callback& onDone) {
     fading_.cancel();
     fading_ = scene.everyFrame([=, this, &scene, from = scene.alpha, start = g_scheduler->now()] {
         const double elapsed = g_scheduler->now() - start;

@@ -26,7 +26,7 @@ public:
     void goTo(Scene& scene, double fadeTime);
 
 private:
-    void fade(Scene& scene, double to, double time, Callback onDone);
+    void fade(Scene& scene, double to, double time, const Callback& onDone);
     void fadeIn(Scene& scene, double time);
 
     Ref<Scene> present_;
