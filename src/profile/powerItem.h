@@ -43,6 +43,7 @@ enum class PowerState {
     INACTIVE,  // bought, but in no slot
 };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): grouped by meaning, and there are few
 struct PowerItem {
     Power name;
     PowerType type;

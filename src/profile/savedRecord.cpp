@@ -190,7 +190,7 @@ void deriveStates(Player& player) {
 }  // namespace
 
 Record writeRecord(const Player& player) {
-    SavedValues values = player;
+    SavedValues values = player;  // NOLINT(cppcoreguidelines-slicing): the saved part alone
     values.currentLevel = restartPoint(values.currentLevel);
     // Should the game end now, the next launch finds the rest of the reward in the balance.
     values.xp = cappedSum(values.xp, player.xpOwed);

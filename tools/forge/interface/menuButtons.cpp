@@ -45,6 +45,7 @@ Canvas continueButton() {
 
 Canvas captionButton(int width, int height, const Ramp& rim, const Ramp& enamel) {
     Canvas face = plaque(width, height, rim, enamel);
+    // NOLINTNEXTLINE(bugprone-integer-division): on whole pixels
     for (const int side : {-1, 1}) Easel(face).moved(side * (width / 2 - 6), -1).solid(plate(10, 10, 5), GOLD);
     return face;
 }

@@ -63,7 +63,7 @@ Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITL
 // The class's figure stands in the pool of light.
 Canvas classPanel() {
     Canvas picture = panel(DIALOG_WIDTH, 196, CLASS, LOW_TITLE_HEIGHT);
-    const Easel niche = Easel(picture).moved(0, 70 - picture.height() / 2);
+    const Easel niche = Easel(picture).moved(0, 70 - picture.height() / 2);  // NOLINT(bugprone-integer-division)
     for (const int radius : {29, 25, 20}) niche.flat(disc(radius), withAlpha(TEAL[3], 0.14));
     niche.solid(symmetric(polygon("40,0 46,-5 52,-1.5 110,0 52,1.5 46,5")), GOLD);
     return picture;
@@ -75,7 +75,7 @@ Canvas pausePanel() {
     const Shape wing = polygon("10,-2 ~18,-10 62,-8 56,-4 40,-3 52,-2 46,2 32,2 40,4 34,7 ~16,8 10,3");
     const Shape rule = polygon("62,0 66,-3 70,-1 104,0 70,1 66,3");
     Easel(picture)
-        .moved(0, 20 - picture.height() / 2)
+        .moved(0, 20 - picture.height() / 2)  // NOLINT(bugprone-integer-division): on whole pixels
         .flat(symmetric(wing | rule) | plate(16, 16, 8), mix(TINTED.cloth, OUTLINE, 0.15));
     return picture;
 }

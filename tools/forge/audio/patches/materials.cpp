@@ -84,6 +84,7 @@ Signal fire(double seconds, const Curve& brightness) {
         return snap(length, dice.frequency(1200, 6000));
     };
     return layers({{noise(seconds).lowPass(brightness).flutter(28, 0.65)},
+                   // NOLINTNEXTLINE(bugprone-swapped-arguments): a length, a count and a loudness
                    {cloud(seconds, static_cast<int>(seconds * 38), 1, spark).slice(0, seconds), 0.8}});
 }
 
