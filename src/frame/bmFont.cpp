@@ -43,7 +43,7 @@ struct TextEntry {
         }
         if (event.keyName == "enter" || event.keyName == "back") {
             // On the release, so that the former handler gets no half of the key press.
-            if (event.phase == KeyPhase::UP) finish();
+            if (event.phase == KeyPhase::UP && !event.cancelled) finish();
         } else if (event.phase == KeyPhase::DOWN) {
             type(event.keyName);
         }
@@ -205,7 +205,7 @@ void Paragraph::build() {
             if (blank == '\n') breakLine();
         }
     }
-    if (tint_) setTextColor(*tint_);
+    if (tint_) Paragraph::setTextColor(*tint_);  // build() runs in the constructor too
 }
 
 }  // namespace zelkor

@@ -1,6 +1,6 @@
 #include "interface/uiDeathMessage.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "arena/game.h"
 #include "combat/hero.h"
@@ -64,9 +64,11 @@ Node& addDeathMessage(Group& parent, std::string_view message) {
     constexpr double LINE_SPACING = 30;
 
     Group& lines = parent.add<Group>();
-    for (const auto line : std::views::split(message, '\n')) {
+    for (std::size_t start = 0; start <= message.size();) {
+        const std::size_t end = std::min(message.find('\n', start), message.size());
         const Vec2 top{0, LINE_SPACING * lines.numChildren()};
-        NEWTEXT_CENTERED(lines, std::string_view(line.begin(), line.end()), top, g_headerFont);
+        NEWTEXT_CENTERED(lines, message.substr(start, end - start), top, g_headerFont);
+        start = end + 1;
     }
     lines.place(Anchor::CENTER, screen().contentCenter() - Vec2{0, 40});
     lines.setScale(1.35);
