@@ -114,7 +114,7 @@ bool UI::keyEvent(const KeyEvent& event) {
         if (!gameOverMenu) forcePause();
         return true;
     }
-    if (key == "back" && !isDown && handleBackKey()) return true;
+    if (key == "back" && !isDown && !event.cancelled && handleBackKey()) return true;
     input_->keyEvent(event);
     return true;
 }

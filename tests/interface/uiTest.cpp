@@ -5,6 +5,7 @@
 #include "interface/dialog.h"
 #include "interface/uiGameOverMenu.h"
 #include "interface/uiPauseScreen.h"
+#include "platform/input/input.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
@@ -86,6 +87,14 @@ TEST_F(UiTest, TheBackKeyPausesAndThenAsksToQuit) {
     game->key("back");
     game->press("Yes");
     EXPECT_TRUE(game->hasQuit());
+}
+
+TEST_F(UiTest, ABackKeyHeldWhenTheWindowLosesItsFocusIsNoPress) {
+    game->key("back", KeyPhase::DOWN);
+    g_input->post(FocusLost{});
+    wait(100);
+    EXPECT_FALSE(g_game->isPaused() || g_ui->isMenuON());
+    EXPECT_FALSE(game->hasQuit());
 }
 
 TEST_F(UiTest, GameOverClosesADialogThatIsStillPoppingIn) {

@@ -26,6 +26,8 @@ enum class KeyPhase { DOWN, UP };
 struct KeyEvent {
     std::string keyName;
     KeyPhase phase = KeyPhase::DOWN;
+    // A release that losing the focus made: the key was not let go over the game, so it starts nothing.
+    bool cancelled = false;
 };
 
 struct AxisEvent {

@@ -144,7 +144,7 @@ void Input::centerAxes(int device) {
 }
 
 void Input::releaseAll() {
-    for (const auto& [name, key] : std::exchange(heldKeys_, {})) sendKey({name, KeyPhase::UP});
+    for (const auto& [name, key] : std::exchange(heldKeys_, {})) sendKey({name, KeyPhase::UP, true});
     for (auto& [id, touch] : std::exchange(heldTouches_, {})) {
         touch.latest.phase = TouchPhase::CANCELLED;
         sendTouch(touch.latest);
