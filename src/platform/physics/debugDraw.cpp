@@ -23,6 +23,7 @@ std::vector<b2Vec2> cornersOf(const b2Shape& shape) {
         return {polygon.m_vertices, polygon.m_vertices + polygon.m_count};
     }
     std::vector<b2Vec2> corners;
+    corners.reserve(CIRCLE_CORNERS);
     for (int corner = 0; corner < CIRCLE_CORNERS; ++corner) {
         corners.push_back(shape.m_radius * b2Rot(2 * b2_pi * corner / CIRCLE_CORNERS).GetXAxis());
     }

@@ -8,6 +8,7 @@ namespace forge::arena {
 // A sheet of square cells, two to a row, from the colour at each point of each frame (counted from 0).
 inline Canvas animatedField(int cell, int frames, const std::function<Rgba(Vec, int)>& colorAt) {
     std::vector<Canvas> cells;
+    cells.reserve(static_cast<std::size_t>(frames));
     for (int frame = 0; frame < frames; ++frame) {
         cells.push_back(paintField(cell, cell, [&](Vec point) { return colorAt(point, frame); }));
     }
