@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
@@ -60,18 +61,27 @@ void printLevels(int block, Results results) {
     }
 }
 
-// How many runs of its first block each daily challenge takes, whether the block is cleared or not.
-void printSacrifices(std::optional<int> build, std::uint64_t seeds, int jobs) {
-    fmt::print("| challenge | from level | steps | in a run | runs |\n|---|--:|--:|--:|--:|\n");
+// How many runs of its first block each daily challenge takes, whether the block is cleared or not. Only the
+// challenges whose first block is among `blocks` are played, all in one batch.
+void printSacrifices(const std::vector<int>& blocks, std::optional<int> build, std::uint64_t seeds, int jobs) {
+    const auto firstBlock = [](const SacrificeRow& challenge) { return challenge.level() / LEVELS_PER_BLOCK + 1; };
+    std::vector<int> rows;
+    std::vector<Trial> trials;
     for (int row = 1; row <= SACRIFICE_ROWS; ++row) {
-        const SacrificeRow& challenge = *sacrificeRow(row);
-        const int block = challenge.level() / LEVELS_PER_BLOCK + 1;
-        std::vector<Trial> trials;
+        const int block = firstBlock(*sacrificeRow(row));
+        if (std::ranges::find(blocks, block) == blocks.end()) continue;
+        rows.push_back(row);
         for (std::uint64_t seed = 1; seed <= seeds; ++seed) trials.push_back({block, build.value_or(block), seed, row});
-        const double steps = mean(runTrials(trials, jobs), &TrialResult::sacrificeSteps);
+    }
+    const Results results = runTrials(trials, jobs);
+    fmt::print("| challenge | from level | steps | in a run | runs |\n|---|--:|--:|--:|--:|\n");
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const SacrificeRow& challenge = *sacrificeRow(rows[index]);
+        const auto first = results.begin() + static_cast<std::ptrdiff_t>(index * seeds);
+        const double steps =
+            mean(Results(first, first + static_cast<std::ptrdiff_t>(seeds)), &TrialResult::sacrificeSteps);
         fmt::print("| {} | {} | {} | {:.1f} | {:.1f} |\n", challenge.desc, challenge.level(), challenge.amount, steps,
                    challenge.amount / std::max(steps, 0.1));
-        std::fflush(stdout);
     }
 }
 
@@ -91,7 +101,8 @@ int run(int argc, char** argv) {
     flags.add_option("--seeds", seeds, "Runs for each block")->check(CLI::PositiveNumber)->capture_default_str();
     flags.add_option("--jobs", jobs, "Runs at a time")->check(CLI::PositiveNumber)->capture_default_str();
     flags.add_flag("--levels", byLevel, "Print a row for each level");
-    flags.add_flag("--sacrifices", bySacrifice, "Print a row for each daily challenge, played from its start level");
+    flags.add_flag("--sacrifices", bySacrifice,
+                   "Print a row for each daily challenge of these blocks, played from its start level");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -99,7 +110,7 @@ int run(int argc, char** argv) {
     }
 
     if (bySacrifice) {
-        printSacrifices(build, seeds, jobs);
+        printSacrifices(blocks, build, seeds, jobs);
         return 0;
     }
     printHeading(byLevel);
