@@ -20,7 +20,8 @@ const WaveEntry ZEALOT_PARTY = {
 const WaveEntry BAT_PARTY = {
     burst(bat(-90, -60), bat(90, -60), bat(-90, 60), bat(90, 60), soldier2(0, 110), archer(0, -120))};
 const WaveEntry BOUNCERS = {
-    burst(berserker(0, 110), soldier(-90, -50).shield(), soldier(90, -50).shield(), fanatic(0, -120))};
+    burst(berserker(0, 110), soldier(-90, -50).shield(), soldier(90, -50).shield(), soldier(0, 60).shield(),
+          fanatic(0, -120))};
 const WaveEntry STONE_GUEST = {
     burst(golem(0, 100), redSlime(-100, -40), redSlime(100, -40), redSlime(0, -120).after(6000))};
 const WaveEntry LAST_SUPPER = {
@@ -184,33 +185,39 @@ const WaveTable g_waves = {
                     bat(-110, -40).after(20000), bat(110, -40).after(20000))},
 
     // THE FIGHTING PIT. Berserkers, and skeletons enough to keep the rim busy.
-    /* 51 */ {trickle(soldier(0, 70).shield(), skeleton(-120, 50), skeleton(120, 50), archer(0, -120)),
-              trickle(soldier2(0, 80), skeleton(0, -135), archer(-90, 70), archer(90, 70), slime(0, 30))},
-    /* 52 */ {burst(berserker(0, 80)),
-              burst(berserker(0, 110), slime(-30, 50), slime(30, 50))},
+    /* 51 */ {trickle(soldier(0, 70).shield(), skeleton(-120, 50), skeleton(120, 50), archer(0, -120),
+                      fanatic(-60, 100), slime(-40, 40), slime(40, 40)),
+              trickle(soldier2(0, 80), skeleton(0, -135), archer(-90, 70), archer(90, 70), slime(0, 30),
+                      fanatic(-120, 0), fanatic(120, 0))},
+    /* 52 */ {burst(berserker(0, 80), fanatic(-90, 40).after(6000), fanatic(90, 40).after(6000)),
+              burst(berserker(0, 110), slime(-30, 50), slime(30, 50), slime(0, -120).after(5000))},
     /* 53 */ {burst(skeleton(-130, 0), skeleton(130, 0), skeleton(0, 130), archer(0, -130).after(4000),
-                    fanatic(-80, 80).after(7000), fanatic(80, 80).after(7000)),
+                    fanatic(-80, 80).after(7000), fanatic(80, 80).after(7000), fanatic(0, -100).after(9000)),
               burst(soldier2(-40, 70), soldier2(40, 70).shield(), archer(0, 120),
-                    redSlime(-100, -60).after(6000), redSlime(100, -60).after(6000))},
-    /* 54 */ {burst(berserker(0, 110), fanatic(-100, 30), fanatic(100, 30), archer(0, -130).after(7000)),
-              burst(berserker(-120, 0), bat(100, -50), bat(100, 50), skeleton(0, 130).after(6000)),
+                    redSlime(-100, -60).after(6000), redSlime(100, -60).after(6000), slime(0, -120).after(8000))},
+    /* 54 */ {burst(berserker(0, 110), fanatic(-100, 30), fanatic(100, 30), fanatic(0, -60), archer(0, -130).after(7000)),
+              burst(berserker(-120, 0), soldier(100, -50).shield(), fanatic(100, 50), skeleton(0, 130).after(6000)),
               burst(lootGnome(0, 0).after(5000), redSlime(-80, 60), redSlime(80, 60), slime(-40, 100), slime(40, 100),
-                    skeleton(0, -135))},
+                    skeleton(0, -135), soldier(0, -100).shield().after(6000))},
     // Four hearts each: two blows of a sharpened sword.
-    /* 55 */ {over(9000, soldier2(-110, 0), soldier2(110, 0), soldier2(0, 110), soldier2(0, -120).shield()),
+    /* 55 */ {over(9000, soldier2(-110, 0), soldier2(110, 0), soldier2(0, 110), soldier2(0, -120).shield(),
+                         fanatic(-90, 90), fanatic(90, -90)),
               burst(soldier2(0, 50), soldier2(-40, 85), soldier2(40, 85), archer(0, 125),
-                    soldier(0, -120).shield().after(8000))},
+                    soldier(0, -120).shield().after(8000), fanatic(-100, -60).after(8000))},
     /* 56 */ {burst(cake(0, -75).hides(&BOUNCERS)),
               burst(wizard(0, 120), skeleton(-100, 80), skeleton(100, 80), soldier(0, 60).shield(),
-                    redSlime(0, -120).after(7000))},
+                    redSlime(0, -120).after(7000), slime(-60, -110).after(7000))},
     /* 57 */ {burst(treasureChest(0, 0), berserker(0, 100).key(), archer(-110, 50), archer(110, 50),
-                    slime(-50, -110).after(5000), slime(50, -110).after(5000)),
-              burst(bear(0, 110), skeleton(-120, -40), skeleton(120, -40), skeleton(0, -135), bat(0, 0).after(6000))},
-    /* 58 */ {over(20000, fanatic, skeleton, soldier2.shield(), archer, redSlime, bat, berserker),
+                    slime(-50, -110).after(5000), slime(50, -110).after(5000), slime(0, 60).after(7000)),
+              burst(bear(0, 110), skeleton(-120, -40), skeleton(120, -40), skeleton(0, -135),
+                    soldier(0, 0).shield().after(6000))},
+    /* 58 */ {over(20000, fanatic, skeleton, soldier2.shield(), archer, redSlime, fanatic, berserker, slime),
               burst(soldier2(-110, -20), soldier2(-110, 20), archer(-135, 0),
-                    berserker(120, 0).after(12000), skeleton(100, 80).after(12000), slime(100, -80).after(12000))},
+                    berserker(120, 0).after(12000), skeleton(100, 80).after(12000), slime(100, -80).after(12000),
+                    fanatic(0, -120).after(14000))},
     // The undercard.
-    /* 59 */ {burst(berserker(-120, 0), berserker(120, 0).after(5000), soldier(0, 110).shield().after(10000)),
+    /* 59 */ {burst(berserker(-120, 0), berserker(120, 0).after(5000), soldier(0, 110).shield().after(10000),
+                    fanatic(-70, -90).after(10000)),
               burst(berserker(0, 120), fanatic(-70, 90), fanatic(70, 90), archer(0, -130).after(5000),
                     berserker(0, -100).after(12000))},
     /* 60 */ {burst(brawler(0, 70))},
