@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
 
 #include "playtest/balance/trial.h"
 #include "profile/sacrificeTable.h"
@@ -80,8 +81,10 @@ void printSacrifices(const std::vector<int>& blocks, std::optional<int> build, s
         const auto first = results.begin() + static_cast<std::ptrdiff_t>(index * seeds);
         const double steps =
             mean(Results(first, first + static_cast<std::ptrdiff_t>(seeds)), &TrialResult::sacrificeSteps);
-        fmt::print("| {} | {} | {} | {:.1f} | {:.1f} |\n", challenge.desc, challenge.level(), challenge.amount, steps,
-                   challenge.amount / std::max(steps, 0.1));
+        // A challenge that never moves in its block, such as the freeze before it is bought, takes no number of runs.
+        const std::string runs = steps > 0 ? fmt::format("{:.1f}", challenge.amount / steps) : "-";
+        fmt::print("| {} | {} | {} | {:.1f} | {} |\n", challenge.desc, challenge.level(), challenge.amount, steps,
+                   runs);
     }
 }
 
