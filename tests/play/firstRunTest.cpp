@@ -11,8 +11,6 @@
 namespace zelkor {
 namespace {
 
-constexpr double MINUTE = 60'000;
-
 // The parameter is the seed.
 class FirstRunTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -20,18 +18,18 @@ protected:
         launch({}, {.seed = static_cast<std::uint64_t>(GetParam())});
         ASSERT_TRUE(waitUntil([this] { return game->shows("zelkor"); }));
         ASSERT_GT(g_currentLevel->pillar->y, 0);
-        ASSERT_TRUE(waitUntil([] { return g_currentLevel->pillar->y == 0 && g_hero->isIdle(); }, MINUTE));
+        ASSERT_TRUE(waitUntil([] { return g_currentLevel->pillar->y == 0 && g_hero->isIdle(); }, MINUTE_MS));
         ASSERT_FALSE(g_hero->hasSword);
-        ASSERT_TRUE(playBot(*game, MINUTE, [] { return g_player->currentLevel == 1; }));
+        ASSERT_TRUE(playBot(*game, MINUTE_MS, [] { return g_player->currentLevel == 1; }));
         ASSERT_TRUE(g_hero->hasSword);
     }
 
     bool waitForDeath() {
-        return waitUntil([] { return g_hero->isDead; }, 2 * MINUTE);
+        return waitUntil([] { return g_hero->isDead; }, 2 * MINUTE_MS);
     }
 
     void continueFromMenu() {
-        ASSERT_TRUE(waitUntil([] { return g_ui->gameOverMenu && g_ui->gameOverMenu->isReady(); }, MINUTE));
+        ASSERT_TRUE(waitUntil([] { return g_ui->gameOverMenu && g_ui->gameOverMenu->isReady(); }, MINUTE_MS));
         game->press("UI/buttonContinue.png");
         ASSERT_TRUE(waitUntil([] { return liveHero() && g_hero->isIdle(); }));
         EXPECT_EQ(g_player->currentLevel, 1);
@@ -59,7 +57,7 @@ TEST_P(FirstRunTest, FightsThroughTheFirstSevenLevels) {
         }
         return g_player->currentLevel > 7;
     };
-    while (!playBot(*game, 10 * MINUTE, watchUntilLevelEight)) {
+    while (!playBot(*game, 10 * MINUTE_MS, watchUntilLevelEight)) {
         ASSERT_TRUE(g_game->isGameOver()) << "stalled in " << describeState(*game);
         ASSERT_LE(g_player->timesDead, MOST_DEATHS);
         ASSERT_NO_FATAL_FAILURE(continueFromMenu());

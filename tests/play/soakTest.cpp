@@ -28,8 +28,6 @@
 namespace zelkor {
 namespace {
 
-constexpr double SECOND = 1000;
-constexpr double MINUTE = 60 * SECOND;
 constexpr int NEW_PLAYER = 0;
 constexpr int HALFWAY = 5;
 const std::string BACK_BUTTON = fmt::format("UI/buttonSheet.png#{}", ButtonFrame::BACK);
@@ -55,7 +53,7 @@ protected:
     // What a player does to play again, from wherever the game is: answers what waits for an answer, and takes
     // the menu's first choice.
     bool getBackIntoRun() {
-        const double end = game->now() + MINUTE;
+        const double end = game->now() + MINUTE_MS;
         int answers = 0;
         while (game->now() < end && !game->hasQuit()) {
             if (isInRun()) return true;
@@ -85,10 +83,10 @@ protected:
     // the run.
     bool takeTurn() {
         const bool wasOver = g_game->isGameOver();
-        playMonkey(*game, std::uniform_real_distribution(0.0, 30 * SECOND)(dice));
+        playMonkey(*game, std::uniform_real_distribution(0.0, 30 * SECOND_MS)(dice));
         bool isOver = wasOver || g_game->isGameOver();
         if (!isOver && isInRun()) {
-            playBot(*game, 3 * MINUTE);
+            playBot(*game, 3 * MINUTE_MS);
             isOver = g_game->isGameOver();
         }
         EXPECT_TRUE(getBackIntoRun()) << describeState(*game);
@@ -105,7 +103,7 @@ class LongSoakOnDevice : public LongSoak, public testing::WithParamInterface<Pro
 TEST_P(LongSoakOnDevice, EveryTurnEndsWhereAPlayerCanGetBackIntoARun) {
     const auto& [device, block] = GetParam();
     launchAs(block, device);
-    const double end = game->now() + 20 * MINUTE;
+    const double end = game->now() + 20 * MINUTE_MS;
     while (game->now() < end && !HasFailure()) takeTurn();
     EXPECT_FALSE(game->hasQuit());
 }
@@ -155,7 +153,7 @@ TEST_F(LongSoak, TwoHundredRunsLeaveNoMoreBehindThanTheFirstFew) {
     // Taken at the same moment of every run: a minute after the hero took his place at level 1, with no wave.
     const auto takeStock = [this] {
         startRun(1);
-        wait(MINUTE);
+        wait(MINUTE_MS);
         const Leftovers stock{countNodes(*g_stage) + countNodes(g_stage->overlay()), g_scheduler->timerCount(),
                               g_tweens->count(), g_physics->bodyCount(), memoryInMiB()};
         holdWaves(false);

@@ -18,6 +18,10 @@
 
 namespace zelkor {
 
+// On the game's clocks, which count milliseconds; `MINUTE` of the game counts seconds.
+inline constexpr double SECOND_MS = 1000;
+inline constexpr double MINUTE_MS = 60 * SECOND_MS;
+
 class GameTest : public testing::Test {
 protected:
     // Launches from this saved record alone, and runs until the scene is up; the title is yet to come. It may be
