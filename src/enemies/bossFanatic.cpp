@@ -67,7 +67,10 @@ private:
 }  // namespace
 
 Npc& createBossFanatic(const SpawnParams& overrides) {
-    return createNPC<GrandZealot>(grandZealotParams(), overrides);
+    // His threat is all he has to say.
+    SpawnParams quiet = overrides;
+    quiet.spawnAudio = {};
+    return createNPC<GrandZealot>(grandZealotParams(), quiet);
 }
 
 }  // namespace zelkor

@@ -77,6 +77,12 @@ TEST_F(KindsTest, ThreeBossesTakeTheirEscortsWithThem) {
     }
 }
 
+// A greeting given by a wave would hold back his first step, as it does any other enemy's.
+TEST_F(KindsTest, TheGrandZealotSaysNothingButHisThreat) {
+    const Npc& boss = spawn(SpawnType::BOSS_FANATIC, {50, 0}, {.spawnAudio = "Sound/die.mp3"});
+    EXPECT_TRUE(waitUntil([&] { return boss.state != State::IDLE; }, 800));
+}
+
 TEST_F(KindsTest, AWizardPushedOffBlinksBackOnlyWhenItsBlinkIsReady) {
     Npc& wizard = spawnStill(SpawnType::WIZARD, {100, 0});
     wait(1500);
