@@ -29,6 +29,7 @@ NpcParams flappyParams() {
     p.speed = 63;
     p.density = 3.1;
     p.linearDamping = 0.1;
+    p.stunLinearDamping = 8;
     p.airborne = true;
     p.airHeight = 20;
     p.spawnInstant = true;
