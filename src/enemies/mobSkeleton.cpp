@@ -52,6 +52,7 @@ private:
     void takeFireDamage() override;
     void deadState() override;
     void payForDeath() override;
+    void showDeath() override;
 
     bool isCriticalDeath() const;
     void collapse();
@@ -131,6 +132,12 @@ void Skeleton::payForDeath() {
     if (!isCountedDead()) return;
     g_game->awardScore({x, y - 2}, params.score);
     g_dailySacrifices->processKill(*this);
+}
+
+// The bones stay in front of their shadow, which comes back when they rise.
+void Skeleton::showDeath() {
+    sprite->play("die");
+    AM->play(params.deathSound);
 }
 
 void Skeleton::startRising() {

@@ -28,6 +28,13 @@ TEST_F(KindsTest, ASkeletonFelledByAPlainBlowStandsUpAgainAndDropsLootOnlyOnce) 
     EXPECT_EQ(g_score, 0);
     wait(200);
     EXPECT_FALSE(skeleton.isDead);
+    const auto drawOrder = [&skeleton](const Node* node) {
+        for (int index = 0; index < skeleton.view->numChildren(); ++index) {
+            if (&skeleton.view->child(index) == node) return index;
+        }
+        return -1;
+    };
+    EXPECT_GT(drawOrder(skeleton.sprite), drawOrder(skeleton.shadow));
 
     hit(skeleton, 1, HitKind::FLYING_SWORD);
     wait(300);
