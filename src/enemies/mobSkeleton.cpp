@@ -82,10 +82,11 @@ void Skeleton::die() {
         showDeathEffect();
     }
     if (isFalling || criticalHit_) countDead();
+    settleBossFight();
 }
 
 void Skeleton::instaKill() {
-    if (isDead && !isCountedDead()) {
+    if (isDead && !isCountedDead() && !isBoss() && !isBossSpawn()) {
         vanish();
     } else {
         Npc::instaKill();

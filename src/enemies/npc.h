@@ -119,6 +119,8 @@ protected:
     bool isCountedDead() const { return countedDead_; }
     // Counts it dead and destroys it, with no score, loot or report.
     void vanish();
+    // The last of a boss's side to die ends the fight; a boss takes its bar with it.
+    void settleBossFight();
 
     int xp_ = 0;
     double lastThink_ = 0;
@@ -154,8 +156,6 @@ private:
     void bodyAttackState();
     void leap(Vec2 plannedAim, Vec2 hero);
     void flyLeap();
-
-    void settleBossFight();
 
     AttackTimeline timeline_;
     bool strafesLeft_ = false;

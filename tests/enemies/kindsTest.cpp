@@ -43,6 +43,21 @@ TEST_F(KindsTest, ASkeletonFelledByAPlainBlowStandsUpAgainAndDropsLootOnlyOnce) 
     EXPECT_EQ(powerOnPillar(), 15);
 }
 
+TEST_F(KindsTest, ABossesSkeletonEndsTheFightOnlyWhenItIsGoneForGood) {
+    Npc& skeleton = spawn(SpawnType::SKELETON, {100, 0}, {.bossSpawnOf = "Bag of Bones"});
+    hit(skeleton, 1);
+    wait(1000);
+    // Like every minion it outlasts the sweep that clears the pillar.
+    g_game->instaKillEnemies();
+    EXPECT_EQ(g_game->liveEnemies, 1);
+    EXPECT_FALSE(game->shows("You have defeated"));
+
+    ASSERT_TRUE(waitUntil([&skeleton] { return !skeleton.isDead; }));
+    hit(skeleton, 1, HitKind::FLYING_SWORD);
+    EXPECT_TRUE(waitUntil([this] { return game->shows("You have defeated"); }));
+    EXPECT_TRUE(game->shows("Bag of Bones"));
+}
+
 TEST_F(KindsTest, FireFrostAndTheEdgeEndASkeletonForGood) {
     const std::function<void(Npc&)> ends[] = {
         [](Npc& skeleton) { skeleton.catchFire(1000); },
