@@ -71,7 +71,10 @@ SpriteDescriptor fanaticSprite(std::string path, const FacingPose& attack, const
 }
 
 Npc& createFanatic(const SpawnParams& overrides) {
-    return createNPC<Fanatic>(fanaticParams(), overrides);
+    // Its threat is all it has to say.
+    SpawnParams quiet = overrides;
+    quiet.spawnAudio = {};
+    return createNPC<Fanatic>(fanaticParams(), quiet);
 }
 
 }  // namespace zelkor

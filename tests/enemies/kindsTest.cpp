@@ -99,10 +99,12 @@ TEST_F(KindsTest, ThreeBossesTakeTheirEscortsWithThem) {
     }
 }
 
-// A greeting given by a wave would hold back his first step, as it does any other enemy's.
-TEST_F(KindsTest, TheGrandZealotSaysNothingButHisThreat) {
-    const Npc& boss = spawn(SpawnType::BOSS_FANATIC, {50, 0}, {.spawnAudio = "Sound/die.mp3"});
-    EXPECT_TRUE(waitUntil([&] { return boss.state != State::IDLE; }, 800));
+// A greeting given by a wave would hold back a zealot's first step, as it does any other enemy's.
+TEST_F(KindsTest, TheZealotsSayNothingButTheirThreat) {
+    for (const SpawnType zealot : {SpawnType::FANATIC, SpawnType::BOSS_FANATIC}) {
+        const Npc& enemy = spawn(zealot, {50, 0}, {.spawnAudio = "Sound/die.mp3"});
+        EXPECT_TRUE(waitUntil([&] { return enemy.state != State::IDLE; }, 800)) << enemy.params.bossName;
+    }
 }
 
 TEST_F(KindsTest, AWizardPushedOffBlinksBackOnlyWhenItsBlinkIsReady) {
