@@ -237,6 +237,9 @@ protected:
     virtual void onHeldAtEdge() {}
     virtual void onFall();
     void startFalling();
+    // Over the far side it is drawn behind the pillar, in front of what fell before it. It comes after `die`, which
+    // sends the view to the back of its layer.
+    void dropPastTheRim();
 
     void performMeleeAttack(bool on);
     virtual double getAttackPushForce() { return params.attackForce; }

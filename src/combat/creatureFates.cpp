@@ -126,11 +126,15 @@ void Creature::onFall() {
     if (state == State::STUNNED) death = DeathCause::FALLING;
     if (Hero* hero = liveHero(); hero && hitBy == HitKind::PUSH) hero->countPushedOff();
     die();
+    dropPastTheRim();
 }
 
 void Creature::startFalling() {
     isFalling = true;
     shadow->isVisible = false;
+}
+
+void Creature::dropPastTheRim() {
     behindPillar = g_currentLevel->insertFallingObject(*view);
 }
 

@@ -16,13 +16,14 @@ void Hero::onFall() {
     if (!params.hasEagle || isDead) {
         if (state == State::STUNNED) death = DeathCause::FALLING;
         die();
-        return;
+    } else {
+        params.hasEagle = false;
+        changeState(State::EAGLE);
+        isMobile = false;
+        setSensor(true);
+        updateInvincible();
     }
-    params.hasEagle = false;
-    changeState(State::EAGLE);
-    isMobile = false;
-    setSensor(true);
-    updateInvincible();
+    dropPastTheRim();
 }
 
 void Hero::eagleState() {

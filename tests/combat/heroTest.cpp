@@ -221,6 +221,25 @@ TEST_F(HeroTest, TheEagleSavesHimOnceFromAnySide) {
     }
 }
 
+TEST_F(HeroTest, OverTheFarSideHeFallsInFrontOfWhatFellBefore) {
+    begin();
+    const Ref enemy = &dummy({40, -165});
+    enemy->takeDamage({UP, 1, 10});
+    ASSERT_TRUE(waitUntil([enemy] { return enemy->behindPillar; }));
+    g_hero->setPosition({-20, -170});
+    walkOff("w");
+
+    const Group* behind = enemy->view->parent();
+    ASSERT_EQ(g_hero->view->parent(), behind);
+    const auto depth = [behind](const Node& view) {
+        for (int i = 0; i < behind->numChildren(); ++i) {
+            if (&behind->child(i) == &view) return i;
+        }
+        return -1;
+    };
+    EXPECT_GT(depth(*g_hero->view), depth(*enemy->view));
+}
+
 TEST_F(HeroTest, ABubbleOutlastsARescue) {
     begin({Power::BUBBLE, Power::EAGLE}, 3);
     game->key("1");
