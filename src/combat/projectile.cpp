@@ -61,7 +61,8 @@ Projectile::Projectile(Creature& shooter, ProjectileKind shotKind, std::optional
     radius = shooter.params.attackRadius;
     const Vec2 aim = drawAim(shooter);
     setPosition(shooter.position() + aim * shooter.params.attackDistance);
-    setHeading(angleOf(aim) + angleOffset);
+    // However the aim strays, the shot leans to the side that its shooter faces.
+    setHeading(std::abs(angleOf(aim)) * (shooter.dir.x < 0 ? -1 : 1) + angleOffset);
 
     buildBody(g_enemyDamageFilter);
     body()->setLinearDamping(0.05);

@@ -44,6 +44,21 @@ TEST_F(ProjectileTest, AMissFliesAtItsAngleForTenSecondsOfPlay) {
     EXPECT_NEAR(timeUntil([&] { return !shot; }), 10000, SLACK);
 }
 
+TEST_F(ProjectileTest, AScatteredShotStraysToTheSideThatItsShooterFaces) {
+    begin();
+    NpcParams params = dummyParams();
+    params.projectileInaccuracy = 25;
+    Npc& archer = dummy({60, 100}, params);
+    for (const double leaning : {0.0, -0.05}) {
+        archer.changeFacing(vectorNormalized({leaning, -1}));
+        for (int i = 0; i < 12; ++i) {
+            const Ref shot = shoot(archer);
+            EXPECT_GE(shot->dir.x * (leaning < 0 ? -1 : 1), 0) << leaning;
+            shot->destroy();
+        }
+    }
+}
+
 TEST_F(ProjectileTest, IsSpentOnSomeoneWhoHasJustBeenHit) {
     begin();
     const Ref shot = shoot(dummy({40, 0}));
