@@ -8,6 +8,7 @@ namespace zelkor {
 
 Inferno::Inferno(Hero& hero) : Ability(hero), flame_(addClip("Art/infernoFlame.png", 32, {"play", {1, 2, 3, 4}, 200})) {
     flame_.filter = Filter::LINEAR;
+    flame_.alpha = 0.7;
     flame_.blendMode = BlendMode::SCREEN;
     flame_.place({0.5, 0.9}, {});
 }

@@ -8,6 +8,7 @@
 namespace zelkor {
 
 PushWave::PushWave(Hero& hero) : Ability(hero), wave_(add<Image>("Art/pushWave.png")) {
+    wave_.alpha = 0.7;
     wave_.blendMode = BlendMode::SCREEN;
     park();
     const double r = hero.radius;
