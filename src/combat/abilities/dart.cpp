@@ -6,7 +6,9 @@
 
 namespace zelkor {
 
+// The arrow turns about its foot, which stands over the hero's head.
 Dart::Dart(Hero& hero) : Ability(hero) {
+    y = -20;
     Image& directionArrow = add<Image>("Art/directionArrow.png");
     directionArrow.setScale(0.75, 1.5);
     directionArrow.alpha = 0.35;
