@@ -37,8 +37,18 @@ void selectAffordableTile(Playtest& game, const Group& popup) {
     }
 }
 
+// A tile that someone else selected may show its buy option for a power that the player can't afford.
+bool canAffordSelection(const Group& popup) {
+    for (int index = 0; index < popup.numChildren(); ++index) {
+        const auto* tile = dynamic_cast<const StoreItem*>(&popup.child(index));
+        if (tile && tile->isSelected()) return g_player->getItemCost(tile->item.name) <= g_player->xp;
+    }
+    return true;
+}
+
 void answerGrowInPower(Playtest& game) {
-    if (pressIfShown(game, ButtonFrame::BUY) || pressIfShown(game, ButtonFrame::CHECK)) return;
+    const bool mayBuy = !g_ui->currentFocus || canAffordSelection(*g_ui->currentFocus);
+    if ((mayBuy && pressIfShown(game, ButtonFrame::BUY)) || pressIfShown(game, ButtonFrame::CHECK)) return;
     if (g_ui->currentFocus) selectAffordableTile(game, *g_ui->currentFocus);
 }
 
