@@ -90,8 +90,19 @@ void StoreItem::updateTexts() {
         addLine(fmt::format("{}/{}", item.upgrade, item.maxUpgrade), FOOT_Y);
     }
 
-    if (isLocked) NEWTEXT_CENTERED(marks_, fmt::format("lvl {}", item.level), {0, -17}, g_headerFont);
+    if (isLocked) addLevelCaption();
     marks_.alpha = item.state == PowerState::INACTIVE ? SET_ASIDE_ALPHA : 1;
+}
+
+// The level of a locked power, across the face. The header font at full size is wider than a face, so the caption
+// is drawn smaller, one size for every level, about the middle it would have at full size.
+void StoreItem::addLevelCaption() {
+    constexpr double TOP = -17;
+    constexpr double SCALE = 0.75;
+
+    BMText& caption = NEWTEXT_CENTERED(marks_, fmt::format("lvl {}", item.level), {0, TOP}, g_headerFont);
+    caption.place(Anchor::CENTER, {0, TOP + caption.height() / 2});
+    caption.setScale(SCALE);
 }
 
 std::string StoreItem::label() const {

@@ -62,6 +62,7 @@ private:
     std::string label() const;
     void updateFace();
     void updateTexts();
+    void addLevelCaption();
     void markAsNew();
     void clearNewMark();
 

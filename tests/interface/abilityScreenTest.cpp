@@ -59,6 +59,27 @@ TEST_F(AbilityScreenTest, UnlocksEarlyForDoubleThePriceOrSaysThatPowerIsShort) {
     EXPECT_EQ(g_ui->currentFocus, g_ui->pauseMenu.get());
 }
 
+// The plate of a face is 58 of its 64 units wide.
+TEST_F(AbilityScreenTest, TheLevelOfALockedPowerStaysOnItsFace) {
+    constexpr double PLATE_INSET = 3.0 / 64;
+
+    pauseRun({});
+    int captions = 0;
+    for (StoreItem* tile : allWithin<StoreItem>(*g_ui->pauseMenu)) {
+        if (tile->item.state != PowerState::LOCKED) continue;
+        const Box face = allWithin<Button>(*tile).front()->face().contentBounds();
+        const double inset = PLATE_INSET * face.width();
+        for (const BMText* text : allWithin<BMText>(*tile)) {
+            if (!text->text().starts_with("lvl ")) continue;
+            ++captions;
+            const Box caption = text->contentBounds();
+            EXPECT_GE(caption.left, face.left + inset) << text->text();
+            EXPECT_LE(caption.right, face.right - inset) << text->text();
+        }
+    }
+    EXPECT_GE(captions, 6);
+}
+
 TEST_F(AbilityScreenTest, AReequippedAbilityMustRecharge) {
     pauseRun(withPush(0));
     tap(*g_ui->powers().find(PUSH));
