@@ -62,6 +62,23 @@ TEST_F(PauseScreenTest, SettingsLastThroughARelaunch) {
     EXPECT_EQ(g_player->notchHider, NotchHider::BOTH);
 }
 
+TEST_F(PauseScreenTest, TheSettingsRowsShareTheirOuterEdges) {
+    pauseRun({});
+    press(ButtonFrame::TO_SETTINGS);
+    std::vector<Box> pairs, wide;
+    for (const Button* button : allWithin<Button>(*g_ui->pauseMenu)) {
+        const std::string_view picture = button->face().path();
+        if (picture == "UI/buttonSmall.png") pairs.push_back(button->contentBounds());
+        if (picture == "UI/buttonMid.png") wide.push_back(button->contentBounds());
+    }
+    ASSERT_EQ(pairs.size(), 2);
+    ASSERT_FALSE(wide.empty());
+    for (const Box& row : wide) {
+        EXPECT_NEAR(row.left, std::min(pairs[0].left, pairs[1].left), 1);
+        EXPECT_NEAR(row.right, std::max(pairs[0].right, pairs[1].right), 1);
+    }
+}
+
 TEST_F(PauseScreenTest, TheTabletSwitchMovesTheControlsForGood) {
     pauseRun({}, "ipad");
     const double before = g_ui->attackButton().y;

@@ -87,7 +87,7 @@ void addMenuButtons(Gallery& gallery) {
     gallery.add("UI/sacrificesButton.png", menuEntry(IRON, [](const Easel& easel) { brazier(easel, STEEL, false); }));
     gallery.add("UI/sacrificesButtonOn.png", menuEntry(PURPLE, [](const Easel& easel) { brazier(easel, GOLD, true); }));
 
-    gallery.add("UI/buttonMid.png", captionButton(220, 36, STEEL, BLUE));
+    gallery.add("UI/buttonMid.png", captionButton(232, 36, STEEL, BLUE));
     gallery.add("UI/buttonSmall.png", captionButton(112, 32, STEEL, BLUE));
     gallery.add("UI/sacrificeRushButton.png", captionButton(228, 38, GOLD, RED));
     gallery.add("UI/buttonLeaderboards.png", serviceButton(podium, "Rankings"));
