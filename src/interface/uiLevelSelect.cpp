@@ -51,7 +51,6 @@ void LevelSelect::addLevel(int level, Vec2 center) {
     Button& button = addLevelButton(*this, level, [this, level] { choose(level); });
     button.setPosition(center);
     button.setScale(0.38);
-    button.caption()->setScale(1.7);
     if (!isLocked(level)) return;
     button.alpha = 0.75;
     button.setIcon("UI/lock.png", {}, 2).alpha = 0.4;

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "interface/button.h"
 #include "interface/uiDeathMessage.h"
+#include "interface/uiLevelSelect.h"
 #include "interface/uiProgressBar.h"
 #include "interface/uiRunResult.h"
 #include "platform/display/stage.h"
@@ -69,6 +71,24 @@ TEST_F(GameOverPartsTest, EveryTipIsDealtBeforeTheFirstComesAgain) {
     for (int i = 1; i < 14; ++i) tips.insert(g_ui->proTips.next());
     EXPECT_EQ(tips.size(), 14u);
     EXPECT_EQ(g_ui->proTips.next(), first);
+}
+
+// The small buttons of the level select are the continue button drawn smaller, number and all.
+TEST_F(GameOverPartsTest, TheLevelSelectDrawsItsNumbersInTheContinueButtonsProportion) {
+    const auto share = [](const Button& button) {
+        return button.caption()->contentBounds().height() / button.face().contentBounds().height();
+    };
+    launch({{"maxLevel", 45.0}});
+    const double continued = share(addLevelButton(*g_stage, 31, [] {}));
+    const LevelSelect& panel = g_stage->add<LevelSelect>([](RunStart) {}, [] {});
+    int numbers = 0;
+    for (int i = 0; i < panel.numChildren(); ++i) {
+        const auto* button = dynamic_cast<const Button*>(&panel.child(i));
+        if (!button || !button->caption()) continue;
+        ++numbers;
+        EXPECT_NEAR(share(*button), continued, 0.02) << button->caption()->text();
+    }
+    EXPECT_EQ(numbers, 6);
 }
 
 TEST_F(GameOverPartsTest, TheWalkLightsTheBossesBeatenInThisRun) {
