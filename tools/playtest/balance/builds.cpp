@@ -1,9 +1,13 @@
 #include "playtest/balance/builds.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 #include <vector>
 
+#include "combat/creatureParams.h"
 #include "profile/player.h"
+#include "profile/sacrificeTable.h"
 
 namespace zelkor {
 namespace {
@@ -30,11 +34,28 @@ const std::array<std::vector<Power>, FULL_BUILD> PURCHASES{{
 
 }  // namespace
 
-int buyBuildFor(int block) {
-    g_player->xp = MAX_COUNT;
-    for (std::size_t index = 0; index < static_cast<std::size_t>(block); ++index) {
-        for (const Power power : PURCHASES.at(index)) g_player->buyItem(g_player->getItem(power));
+// The freeze challenges are drawn only for a player who owns the freeze, and a skeleton counts only when a critical
+// hit shatters it, which the thrown sword deals.
+std::optional<Power> powerFor(const SacrificeRow& challenge) {
+    std::optional<Power> power;
+    if (challenge.type == SacrificeType::FREEZE) power = FREEZE;
+    if (challenge.type == SacrificeType::KILL && challenge.enemy == CreatureName::SKELETON) power = DART;
+    if (power && g_player->getItem(*power).level > challenge.level()) return std::nullopt;
+    return power;
+}
+
+int buyBuildFor(int block, std::optional<Power> bring) {
+    auto purchases = PURCHASES | std::views::take(block) | std::views::join;
+    std::vector<Power> build(purchases.begin(), purchases.end());
+    if (bring && std::ranges::find(build, *bring) == build.end()) {
+        const auto isAbility = [](Power power) { return g_player->getItem(power).type == PowerType::ABILITY; };
+        auto latestFirst = build | std::views::reverse;
+        const auto last = std::ranges::find_if(latestFirst, isAbility);
+        if (last != latestFirst.end()) std::ranges::replace(build, Power{*last}, *bring);
     }
+
+    g_player->xp = MAX_COUNT;
+    for (const Power power : build) g_player->buyItem(g_player->getItem(power));
     const int price = MAX_COUNT - g_player->xp;
     if (block > 1) g_player->buyItem(g_player->getItem(SHIELD));
     if (block >= FIRST_BLOCK_WITH_EAGLE) g_player->buyItem(g_player->getItem(EAGLE));

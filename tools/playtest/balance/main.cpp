@@ -75,16 +75,21 @@ void printSacrifices(const std::vector<int>& blocks, std::optional<int> build, s
         for (std::uint64_t seed = 1; seed <= seeds; ++seed) trials.push_back({block, build.value_or(block), seed, row});
     }
     const Results results = runTrials(trials, jobs);
-    fmt::print("| challenge | from level | steps | in a run | runs |\n|---|--:|--:|--:|--:|\n");
+    fmt::print("| challenge | from level | steps | in a run | finished | runs |\n|---|--:|--:|--:|--:|--:|\n");
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const SacrificeRow& challenge = *sacrificeRow(rows[index]);
         const auto first = results.begin() + static_cast<std::ptrdiff_t>(index * seeds);
-        const double steps =
-            mean(Results(first, first + static_cast<std::ptrdiff_t>(seeds)), &TrialResult::sacrificeSteps);
-        // A challenge that never moves in its block, such as the freeze before it is bought, takes no number of runs.
-        const std::string runs = steps > 0 ? fmt::format("{:.1f}", challenge.amount / steps) : "-";
-        fmt::print("| {} | {} | {} | {:.1f} | {} |\n", challenge.desc, challenge.level(), challenge.amount, steps,
-                   runs);
+        const Results runs(first, first + static_cast<std::ptrdiff_t>(seeds));
+        const double steps = mean(runs, &TrialResult::sacrificeSteps);
+        const double finished = mean(runs, &TrialResult::isSacrificeFinished);
+        // What a run leaves of a streak is lost with it, so only the runs that finish one count. A challenge that
+        // never moves in its block, such as the freeze before it is bought, takes no number of runs.
+        const double perRun = challenge.perRound() ? finished : steps / challenge.amount;
+        const std::string needed = perRun > 0  ? fmt::format("{:.1f}", 1 / perRun)
+                                   : steps > 0 ? fmt::format("over {}", seeds)
+                                               : "-";
+        fmt::print("| {} | {} | {} | {:.1f} | {:.0f}% | {} |\n", challenge.desc, challenge.level(), challenge.amount,
+                   steps, 100 * finished, needed);
     }
 }
 

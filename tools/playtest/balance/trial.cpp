@@ -14,6 +14,7 @@
 #include "playtest/playtest.h"
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
+#include "profile/sacrificeTable.h"
 
 namespace zelkor {
 namespace {
@@ -29,6 +30,8 @@ bool playLevel(Playtest& game, TrialResult& result) {
     const bool isCleared = playBot(game, LEVEL_TIME_LIMIT, [&] {
         if (g_hero) result.heartsLost.at(index) += std::max(0, std::exchange(hearts, g_hero->health) - g_hero->health);
         if (g_hero && g_hero->isDead) result.fell = g_hero->isFalling;
+        // The streak of the accuracy challenges is lost with the hero's life, so it counts at its longest.
+        result.sacrificeSteps = std::max(result.sacrificeSteps, g_dailySacrifices->stepsDone());
         return g_player->currentLevel > level || g_currentLevel->isWinning();
     });
     result.seconds.at(index) = (game.now() - start) / 1000;
@@ -39,17 +42,19 @@ bool playLevel(Playtest& game, TrialResult& result) {
 TrialResult play(const Trial& trial) {
     Playtest game({.seed = trial.seed});
     game.waitForScene();
-    TrialResult result{.buildPrice = buyBuildFor(trial.build)};
-    if (trial.sacrifice) {
+    const SacrificeRow* challenge = sacrificeRow(trial.sacrifice);
+    TrialResult result{.buildPrice = buyBuildFor(trial.build, challenge ? powerFor(*challenge) : std::nullopt)};
+    if (challenge) {
         g_player->currentSacrificeIndex = trial.sacrifice;
         g_player->dailySacrificeTimeStamp = g_system->calendarTime();
     }
     game.start({.level = firstLevelOf(trial.block)});
     while (!result.isCleared() && playLevel(game, result)) ++result.levelsCleared;
     result.power = g_player->xpGained;
-    // A finished challenge is no longer in force.
-    const bool isFinished = trial.sacrifice && g_player->currentSacrificeIndex != trial.sacrifice;
-    result.sacrificeSteps = isFinished ? sacrificeRow(trial.sacrifice)->amount : g_dailySacrifices->stepsDone();
+    // A paid challenge is no longer in force.
+    result.isSacrificeFinished =
+        challenge && (g_player->currentSacrificeIndex != trial.sacrifice || result.sacrificeSteps >= challenge->amount);
+    if (result.isSacrificeFinished) result.sacrificeSteps = challenge->amount;
     return result;
 }
 

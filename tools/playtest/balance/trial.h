@@ -21,9 +21,10 @@ struct TrialResult {
     int buildPrice = 0;
     int levelsCleared = 0;
     bool fell = false;
-    bool stalled = false;  // neither cleared nor lost in the time allowed
-    int power = 0;         // picked up, without the gifts at milestones
-    int sacrificeSteps = 0;
+    bool stalled = false;    // neither cleared nor lost in the time allowed
+    int power = 0;           // picked up, without the gifts at milestones
+    int sacrificeSteps = 0;  // the most that the challenge's count reached, all of them once it was finished
+    bool isSacrificeFinished = false;
     std::array<int, LEVELS_PER_BLOCK> heartsLost{};
     std::array<double, LEVELS_PER_BLOCK> seconds{};
 
