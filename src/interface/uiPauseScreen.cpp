@@ -22,6 +22,8 @@ constexpr double TABLET_SWITCH_SCALE = 0.6;
 
 PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addPanelBackground(*this, "UI/pauseMenuBG.png")) {
     constexpr double STRIP_OVERLAP = 5;
+    // Below the panel's top edge, so that the strip's corner keeps clear of the HUD's daily bar above it.
+    constexpr double STRIP_DROP = 8;
     constexpr double SHIFT_LEFT = 20;  // of the whole panel, from the content's centre
     constexpr double BUTTON_SPREAD = 33;
     constexpr double BUTTON_SCALE = 0.9;
@@ -29,7 +31,8 @@ PauseScreen::PauseScreen() : sideStrip_(add<Group>()), background_(addPanelBackg
 
     const Image& strip = addPanelBackground(sideStrip_, "UI/pauseMenuBGSide.png");
     const Box frame = background_.localBounds();
-    sideStrip_.setPosition({frame.left + STRIP_OVERLAP - strip.width() / 2, frame.top + strip.height() / 2});
+    sideStrip_.setPosition(
+        {frame.left + STRIP_OVERLAP - strip.width() / 2, frame.top + STRIP_DROP + strip.height() / 2});
 
     toggle_ = &sideStrip_.add<Button>(ButtonFrame::TO_SETTINGS, ButtonOptions{.position = {0, -BUTTON_SPREAD},
                                                                               .onRelease = [this] { toggleScreen(); }});

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "frame/audioManager.h"
+#include "interface/uiDailySacrifice.h"
 #include "interface/uiGameOverMenu.h"
 #include "support/storeTest.h"
 
@@ -76,6 +79,24 @@ TEST_F(PauseScreenTest, TheSettingsRowsShareTheirOuterEdges) {
     for (const Box& row : wide) {
         EXPECT_NEAR(row.left, std::min(pairs[0].left, pairs[1].left), 1);
         EXPECT_NEAR(row.right, std::max(pairs[0].right, pairs[1].right), 1);
+    }
+}
+
+TEST_F(PauseScreenTest, TheSideStripKeepsClearOfTheDailyBar) {
+    for (const char* device : {"android", "iphone-notch", "ipad"}) {
+        pauseRun({}, device);
+        wait(300);  // the panel grows to its size
+        const std::vector<SacrificeBar*> bars = allWithin<SacrificeBar>(*g_ui);
+        ASSERT_EQ(bars.size(), 1) << device;
+        std::optional<Box> strip;
+        for (const Image* image : allWithin<Image>(*g_ui->pauseMenu)) {
+            if (image->path() == "UI/pauseMenuBGSide.png") strip = image->contentBounds();
+        }
+        ASSERT_TRUE(strip) << device;
+        const Box bar = bars[0]->contentBounds();
+        const bool apart = strip->top >= bar.bottom || strip->left >= bar.right;
+        EXPECT_TRUE(apart) << device << ": the strip's top " << strip->top << " and left " << strip->left
+                           << ", the bar's bottom " << bar.bottom << " and right " << bar.right;
     }
 }
 
