@@ -89,7 +89,10 @@ public:
             remove();
             mainRow.isVisible = true;
         };
-        add<Button>(ButtonFrame::BACK, ButtonOptions{.position = {CENTER_X, footY()}, .onRelease = goBack});
+        Button& back =
+            add<Button>(ButtonFrame::BACK, ButtonOptions{.position = {CENTER_X, footY()}, .onRelease = goBack});
+        // The class dialog's buttons stand over the same spot.
+        everyFrame([&back] { back.isVisible = !(g_dialog && g_dialog->isShowing()); });
     }
 
 private:

@@ -149,8 +149,10 @@ TEST_F(GameOverMenuTest, AChosenClassIsPlayedAndRemembered) {
     press(CLASS);
     EXPECT_FALSE(game->shows(CONTINUE));
     press("Art/dwarf.png");
+    EXPECT_FALSE(game->shows(buttonImage(ButtonFrame::BACK))) << "it would stand between the check and the cross";
     press(ButtonFrame::CROSS);
     EXPECT_EQ(g_player->currentClass, ClassName::HERO);
+    EXPECT_TRUE(game->shows(buttonImage(ButtonFrame::BACK)));
 
     press("Art/ninja.png");
     EXPECT_EQ(g_dialog->title(), "ninja");
