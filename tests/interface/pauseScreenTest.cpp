@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <optional>
 
 #include "frame/audioManager.h"
 #include "interface/uiDailySacrifice.h"
 #include "interface/uiGameOverMenu.h"
+#include "platform/display/picture.h"
+#include "platform/display/stage.h"
 #include "support/storeTest.h"
 
 namespace zelkor {
@@ -80,6 +83,32 @@ TEST_F(PauseScreenTest, TheSettingsRowsShareTheirOuterEdges) {
         EXPECT_NEAR(row.left, std::min(pairs[0].left, pairs[1].left), 1);
         EXPECT_NEAR(row.right, std::max(pairs[0].right, pairs[1].right), 1);
     }
+}
+
+TEST_F(PauseScreenTest, TheHighScoreIsWrittenOverAPlainBand) {
+    pauseRun({});
+    press(ButtonFrame::TO_SETTINGS);
+    std::optional<Box> title, panel;
+    for (const Node* node : allWithin<Node>(*g_ui->pauseMenu)) {
+        if (node->shownText() == "HighScore: 0") title = node->contentBounds();
+        const auto* image = dynamic_cast<const Image*>(node);
+        if (image && image->path() == "UI/pauseMenuBG.png") panel = image->contentBounds();
+    }
+    ASSERT_TRUE(title && panel);
+    // The band between the frame and the rule under it, as the picture draws it.
+    constexpr double BAND_TOP = 8, BAND_BOTTOM = 32;
+    const Bitmap& picture = g_stage->pictures().get("UI/pauseMenuBG.png").bitmap();
+    const double perUnit = picture.width / panel->width();
+    const Pixel cloth = picture.at(picture.width / 2, static_cast<int>(BAND_TOP * perUnit));
+    int marked = 0;
+    for (double y = std::max(title->top, panel->top + BAND_TOP); y < std::min(title->bottom, panel->top + BAND_BOTTOM);
+         y += 1 / perUnit) {
+        for (double x = title->left; x < title->right; x += 1 / perUnit) {
+            const Vec2 pixel = (Vec2{x, y} - Vec2{panel->left, panel->top}) * perUnit;
+            marked += picture.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) != cloth;
+        }
+    }
+    EXPECT_EQ(marked, 0) << "pixels of an ornament would show between the letters";
 }
 
 TEST_F(PauseScreenTest, TheSideStripKeepsClearOfTheDailyBar) {

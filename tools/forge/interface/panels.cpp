@@ -69,14 +69,14 @@ Canvas classPanel() {
     return picture;
 }
 
-// The wings on its title band are faint, as the settings write the high score over them.
+// The settings write the high score across the middle of its title band, so that only the ends carry an ornament:
+// two faint rules that point inwards.
 Canvas pausePanel() {
     Canvas picture = panel(270, 284, TINTED);
-    const Shape wing = polygon("10,-2 ~18,-10 62,-8 56,-4 40,-3 52,-2 46,2 32,2 40,4 34,7 ~16,8 10,3");
     const Shape rule = polygon("62,0 66,-3 70,-1 104,0 70,1 66,3");
     Easel(picture)
         .moved(0, 20 - picture.height() / 2)  // NOLINT(bugprone-integer-division): on whole pixels
-        .flat(symmetric(wing | rule) | plate(16, 16, 8), mix(TINTED.cloth, OUTLINE, 0.15));
+        .flat(symmetric(rule), mix(TINTED.cloth, OUTLINE, 0.15));
     return picture;
 }
 
