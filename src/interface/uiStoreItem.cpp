@@ -14,7 +14,7 @@ namespace {
 // The tops of the texts, from the centre of the icon.
 constexpr double NAME_Y = -45;
 constexpr double LINE_HEIGHT = 14;
-constexpr double FOOT_Y = 21;
+constexpr double FOOT_Y = 18;
 
 constexpr double LEFT = -1, RIGHT = 1;
 
