@@ -9,7 +9,6 @@
 #include "combat/hero.h"
 #include "core.h"
 #include "enemies/npc.h"
-#include "frame/clock.h"
 #include "frame/effects.h"
 #include "frame/flashText.h"
 #include "frame/floatingText.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "interface/button.h"
 #include "profile/powerItem.h"

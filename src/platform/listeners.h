@@ -1,7 +1,6 @@
 // A list of listeners, each of which dies with its owner.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/owner.h"

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "support/platformTest.h"

@@ -1,7 +1,6 @@
 #include "interface/easel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "fonts/fonts.h"
 

@@ -1,7 +1,6 @@
 // Running the outside programs that rendering needs (lame and espeak-ng), and the files that pass between us.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
