@@ -8,6 +8,7 @@
 #include "interface/powerColumns.h"
 #include "interface/ui.h"
 #include "platform/input/input.h"
+#include "platform/time/scheduler.h"
 #include "playtest/bot/popups.h"
 #include "playtest/bot/tactics.h"
 #include "playtest/playtest.h"
@@ -17,7 +18,6 @@ namespace zelkor {
 namespace bot {
 namespace {
 
-constexpr double FRAME_TIME = 1000.0 / 60;
 constexpr std::size_t REACTION_FRAMES = 15;
 constexpr int FRAMES_PER_HEADING = 6;
 constexpr double READING_TIME = 600;  // before each answer to a popup
@@ -67,7 +67,7 @@ void Bot::play() {
 void Bot::fight(const Hero& hero) {
     memory_.push_back(Glimpse::take(hero));
     if (memory_.size() <= REACTION_FRAMES) return;
-    const Tactics tactics(hero, memory_.front().after(REACTION_FRAMES * FRAME_TIME), swordWait(hero));
+    const Tactics tactics(hero, memory_.front().after(REACTION_FRAMES * FRAME_MS), swordWait(hero));
     memory_.pop_front();
 
     if (frame_ % FRAMES_PER_HEADING == 0) steer(tactics.heading());
@@ -84,7 +84,7 @@ void Bot::steer(Vec2 heading) {
 
 double Bot::swordWait(const Hero& hero) const {
     if (!lastSwing_) return 0;
-    return *lastSwing_ + g_attackCoolDown * hero.attackSpeedMultiplier + 2 * FRAME_TIME - g_game->time;
+    return *lastSwing_ + g_attackCoolDown * hero.attackSpeedMultiplier + 2 * FRAME_MS - g_game->time;
 }
 
 // The next swing comes a little late, or now and then too early.
