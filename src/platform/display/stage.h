@@ -17,8 +17,7 @@ struct FontFile;
 // In content units. The content area starts at (0, 0) and is centred on a screen that may be wider or taller.
 struct Screen {
     Vec2 contentSize;
-    Box bounds;    // the whole screen; its left and top are 0 or negative
-    Box safeArea;  // the screen less its insets
+    Box bounds;  // the whole screen; its left and top are 0 or negative
 
     Vec2 contentCenter() const { return contentSize / 2; }
 };

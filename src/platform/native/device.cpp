@@ -13,14 +13,14 @@ namespace {
 
 // clang-format off
 constexpr Device DEVICES[] = {
-    // name          platform     version  architecture  pixels      insets  dpi  class     store
-    {"android",      "Android",   "9.0",   "arm64",      1080, 1920, 0,  0,  420, "xxhdpi", "google"},
-    {"android-low",  "Android",   "4.3",   "arm",        480,  800,  0,  0,  240, "hdpi",   "google"},
-    {"amazon",       "Android",   "5.1.1", "arm",        1200, 1920, 0,  0,  323, "xhdpi",  "amazon"},
-    {"iphone",       "iPhone OS", "14.0",  "iPhone10,1", 750,  1334, 0,  0,  326, "",       "apple"},
-    {"iphone-notch", "iPhone OS", "14.0",  "iPhone10,3", 1125, 2436, 38, 18, 458, "",       "apple"},
-    {"ipad",         "iPhone OS", "14.0",  "iPad7,5",    1536, 2048, 0,  0,  264, "",       "apple"},
-    {"simulator",    "Linux",     "6.1",   "x86_64",     640,  960,  0,  0,  96,  "",       "none", true},
+    // name          platform     version  architecture  pixels      inset dpi  class     store
+    {"android",      "Android",   "9.0",   "arm64",      1080, 1920, 0,  420, "xxhdpi", "google"},
+    {"android-low",  "Android",   "4.3",   "arm",        480,  800,  0,  240, "hdpi",   "google"},
+    {"amazon",       "Android",   "5.1.1", "arm",        1200, 1920, 0,  323, "xhdpi",  "amazon"},
+    {"iphone",       "iPhone OS", "14.0",  "iPhone10,1", 750,  1334, 0,  326, "",       "apple"},
+    {"iphone-notch", "iPhone OS", "14.0",  "iPhone10,3", 1125, 2436, 38, 458, "",       "apple"},
+    {"ipad",         "iPhone OS", "14.0",  "iPad7,5",    1536, 2048, 0,  264, "",       "apple"},
+    {"simulator",    "Linux",     "6.1",   "x86_64",     640,  960,  0,  96,  "",       "none", true},
 };
 // clang-format on
 
@@ -48,11 +48,7 @@ Screen screenOf(const Device& device, Vec2 contentSize) {
     const Vec2 size{std::max(contentSize.x, contentSize.y * pixels.x / pixels.y),
                     std::max(contentSize.y, contentSize.x * pixels.y / pixels.x)};
     const Vec2 corner = (contentSize - size) / 2;
-    const Box bounds{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
-    return {.contentSize = contentSize,
-            .bounds = bounds,
-            .safeArea = {bounds.left + device.sideInset, bounds.top, bounds.right - device.sideInset,
-                         bounds.bottom - device.bottomInset}};
+    return {.contentSize = contentSize, .bounds = {corner.x, corner.y, corner.x + size.x, corner.y + size.y}};
 }
 
 }  // namespace zelkor

@@ -19,7 +19,6 @@ struct Device {
     int pixelWidth = 0;  // held upright, so the short side
     int pixelHeight = 0;
     double sideInset = 0;  // of the safe area in landscape, in content units
-    double bottomInset = 0;
     double densityDpi = 0;
     std::string_view densityClass;
     std::string_view targetAppStore;
