@@ -13,7 +13,7 @@ public:
     AbilityScreen();
 
     void unequip(Power power);
-    // Removes the screen.
+    // Removes the screen, after which the powers on the HUD can no longer be tapped to unequip them.
     void close();
 
 private:
