@@ -11,7 +11,7 @@
 namespace forge {
 namespace {
 
-/// Rises over `attack`, settles from an accent to `sustain`, and fades over the last `release` seconds.
+// Rises over `attack`, settles from an accent to `sustain`, and fades over the last `release` seconds.
 Signal held(const Signal& tone, double attack, double sustain, double release) {
     constexpr double SETTLING = 0.15;
     return tone

@@ -9,7 +9,7 @@
 namespace forge {
 namespace {
 
-/// Renders each different note once, at the loudness that its instrument asks for.
+// Renders each different note once, at the loudness that its instrument asks for.
 class NoteCache {
 public:
     explicit NoteCache(double stepSeconds) : stepSeconds_(stepSeconds) {}
@@ -35,18 +35,18 @@ void place(Channels& mix, const Signal& sound, double gain, double at, double pa
     mix[1].add(sound, gain * std::sin(angle), at);
 }
 
-/// Players lean on the beat, and never hit two notes quite alike.
+// Players lean on the beat, and never hit two notes quite alike.
 double touch(const Note& note, Dice& dice) {
     return (note.start % 2 == 0 ? 1 : 0.85) * dice.between(0.92, 1);
 }
 
-/// The notes of a section of players sit apart, which spreads its chords across the stage.
+// The notes of a section of players sit apart, which spreads its chords across the stage.
 double seat(const Note& note) {
     const bool isCentredSection = note.instrument->pan == 0 && note.instrument->hall > 0.5;
     return isCentredSection ? (note.pitch % 5 - 2) * 0.35 : note.instrument->pan;
 }
 
-/// A treble shelf of 3.5 dB.
+// A treble shelf of 3.5 dB.
 Signal brightened(const Signal& channel) {
     return channel.highPass(2500, 0.5).gain(0.5).add(channel.bandPass(2500, 0.5), 0.25).add(channel);
 }

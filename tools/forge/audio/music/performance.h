@@ -6,7 +6,7 @@
 
 namespace forge {
 
-/// Whatever still rings at the end of the last bar is heard over the first.
+// Whatever still rings at the end of the last bar is heard over the first.
 Channels perform(const Score& score);
 
 }  // namespace forge

@@ -15,7 +15,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-/// A note, a degree of the chord, "*" for the whole chord or "-" for a rest; in a beat, a drum's letter.
+// A note, a degree of the chord, "*" for the whole chord or "-" for a rest; in a beat, a drum's letter.
 struct Mark {
     std::string symbol;
     int length;
@@ -23,7 +23,7 @@ struct Mark {
 
 using Phrase = std::vector<Mark>;
 
-/// What one instrument plays in one section.
+// What one instrument plays in one section.
 struct Part {
     Phrase marks;
     int transposition = 0;
@@ -185,7 +185,7 @@ private:
     int barSteps_ = 16;
     std::map<std::string, Phrase> phrases_;
     int sectionStart_ = 0;
-    std::vector<Chord> chords_;  ///< One for each step of the current section.
+    std::vector<Chord> chords_;  // One for each step of the current section.
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace forge {
 
-/// Times are in steps; a step is a sixteenth note.
+// Times are in steps; a step is a sixteenth note.
 struct Note {
     const Instrument* instrument;
     int pitch;
@@ -20,11 +20,11 @@ struct Note {
 struct Score {
     double stepSeconds = 0;
     int steps = 0;
-    double loudness = -15;  ///< LUFS of the loudest passage.
+    double loudness = -15;  // LUFS of the loudest passage.
     std::vector<Note> notes;
 };
 
-/// Throws with the file and the line of a mistake, such as a bar that does not add up.
+// Throws with the file and the line of a mistake, such as a bar that does not add up.
 Score readScore(const std::filesystem::path& path);
 
 }  // namespace forge

@@ -49,7 +49,7 @@ void writeWav(const std::filesystem::path& path, const Channels& channels) {
     if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-/// The CRC that guards lame's tag.
+// The CRC that guards lame's tag.
 unsigned checksum(std::string_view bytes) {
     constexpr unsigned POLYNOMIAL = 0xA001;
     unsigned crc = 0;
@@ -60,7 +60,7 @@ unsigned checksum(std::string_view bytes) {
     return crc;
 }
 
-/// Has a decoder drop `extra` more samples at each end, through the tag in which lame tells it what to drop.
+// Has a decoder drop `extra` more samples at each end, through the tag in which lame tells it what to drop.
 void trimMore(const std::filesystem::path& path, std::size_t extra) {
     constexpr std::size_t FIRST_FRAME = 1024;
     constexpr std::size_t TRIMS_AT = 21;     // from the tag's start: 12 bits of delay, then 12 of padding

@@ -7,10 +7,10 @@
 
 namespace forge {
 
-/// Writes WAV or MP3, as the extension says. A loop's end leads into its start.
+// Writes WAV or MP3, as the extension says. A loop's end leads into its start.
 void writeAudio(const std::filesystem::path& path, const Channels& channels, bool isLoop);
 
-/// Reads a mono 16-bit WAV with the plain 44-byte header, converted to the synthesiser's rate.
+// Reads a mono 16-bit WAV with the plain 44-byte header, converted to the synthesiser's rate.
 Signal readWav(const std::filesystem::path& path);
 
 }  // namespace forge

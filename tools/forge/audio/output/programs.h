@@ -6,10 +6,10 @@
 
 namespace forge {
 
-/// Runs a program from the PATH, without a shell, and waits for it. Throws unless it succeeds.
+// Runs a program from the PATH, without a shell, and waits for it. Throws unless it succeeds.
 void runProgram(std::vector<std::string> arguments);
 
-/// A private temporary file that is removed with this object.
+// A private temporary file that is removed with this object.
 class ScratchFile {
 public:
     ScratchFile();

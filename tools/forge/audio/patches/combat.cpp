@@ -44,7 +44,7 @@ Signal block(double board, double rim) {
         .reverb(0.3, 0.12);
 }
 
-/// A blade turning end over end.
+// A blade turning end over end.
 Signal spin(double seconds, const Curve& centre, const Curve& turns, const Curve& level) {
     return layers({{whoosh(seconds, centre, level)}, {sine(seconds, centre * 1.6).gain(level).fade(0.01, 0.01), 0.08}})
         .tremolo(turns, 0.9);

@@ -19,7 +19,7 @@ Signal screech(double seconds, const Curve& pitch, double rattle) {
         .fade(0.004, 0);
 }
 
-/// A heap of jelly that quivers.
+// A heap of jelly that quivers.
 Signal wobble(double seconds, const Curve& pitch, double rate) {
     const Curve quiver = vibrato(seconds, pitch, rate, 0.2);
     return saw(seconds, quiver).lowPass(quiver * 3.5, 5);

@@ -30,7 +30,7 @@ Signal death(const Throat& throat, double seconds, std::string_view vowels, cons
     return layers({{voice.flutter(30, 0.3)}, {lastBreath, 0.12, seconds * 0.8}}).reverb(0.5, 0.12);
 }
 
-/// The scream sinks and dulls as the distance grows.
+// The scream sinks and dulls as the distance grows.
 Signal fall(const Throat& throat, double seconds, std::string_view vowels) {
     const Curve melody{1.7, 2.35, 2.3, 2.15, 2, 1.8, 1.6, 1.4};
     return utter(throat, {seconds, vowels, melody, {0.8, 1, 0.75, 0.45, 0.25, 0.1, 0}, 0, 0.025})
@@ -43,7 +43,7 @@ Signal rage(double seconds, std::string_view vowels, const Curve& melody) {
     return layers({{utter(BRUTE, cry)}, {utter(BEAR, cry), 0.4}}).reverb(0.5, 0.15);
 }
 
-/// Screams with a gasp between them.
+// Screams with a gasp between them.
 Signal burning(const Throat& throat, std::string_view first, std::string_view second, double loop) {
     const Curve level{0.5, 1, 1, 0.9, 0.8, 0};
     return layers({{utter(throat, {loop * 0.5, first, {1.9, 2.7, 2.5, 2.8, 2}, level, 0.04, 0.05})},
@@ -52,7 +52,7 @@ Signal burning(const Throat& throat, std::string_view first, std::string_view se
         .wrapped(loop);
 }
 
-/// One syllable for each of `pitches`; the last is drawn out.
+// One syllable for each of `pitches`; the last is drawn out.
 Signal laugh(const Throat& throat, std::string_view vowels, double pace, const std::vector<double>& pitches) {
     Dice dice(pitches.size());
     Signal result;

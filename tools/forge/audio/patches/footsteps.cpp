@@ -7,10 +7,10 @@ namespace forge {
 namespace {
 
 struct Gait {
-    double pace;    ///< Seconds from one step to the next.
-    double weight;  ///< Pitch of the heel.
-    double sole;    ///< Pitch of the scuff.
-    double grit;    ///< How much of the scuff is heard.
+    double pace;    // Seconds from one step to the next.
+    double weight;  // Pitch of the heel.
+    double sole;    // Pitch of the scuff.
+    double grit;    // How much of the scuff is heard.
 };
 
 Signal step(const Gait& gait, double variation) {

@@ -28,7 +28,7 @@ Signal titleBoom(double seconds, double brightness) {
         .reverb(2, 0.35);
 }
 
-/// In D, like the boom and the organ that sound with it.
+// In D, like the boom and the organ that sound with it.
 Signal fanfare() {
     return layers({{chord("brass", {57, 62}, 0.11), 0.7},
                    {chord("brass", {62, 66}, 0.11), 0.7, 0.14},

@@ -6,13 +6,13 @@
 namespace forge {
 namespace {
 
-/// A glassy, trembling glide.
+// A glassy, trembling glide.
 Signal shimmer(double seconds, const Curve& pitch, double rate) {
     const Curve trembling = vibrato(seconds, pitch, rate, 0.04);
     return fm(seconds, trembling, 2, 0.6).add(sine(seconds, trembling * 1.5), 0.6);
 }
 
-/// Power that gathers: a buzzing fifth under an opening filter.
+// Power that gathers: a buzzing fifth under an opening filter.
 Signal surge(double seconds, const Curve& pitch, const Curve& level) {
     return ensemble(seconds, pitch, 0.012)
         .add(ensemble(seconds, pitch * 1.5, 0.012), 0.6)

@@ -3,7 +3,7 @@
 namespace forge {
 namespace {
 
-/// Pieces of one material, up to an octave either side of `pitch`.
+// Pieces of one material, up to an octave either side of `pitch`.
 Signal shower(double seconds, int count, double pitch, Signal (*piece)(double, double), double pieceSeconds) {
     const auto grain = [&](Dice& dice) {
         const double length = pieceSeconds * dice.between(0.6, 1.4);

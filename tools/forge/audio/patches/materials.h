@@ -5,9 +5,9 @@
 
 namespace forge {
 
-/// The first instant of a contact.
+// The first instant of a contact.
 Signal snap(double seconds, double centre);
-/// The weight behind a blow, with overtones so that small loudspeakers carry it.
+// The weight behind a blow, with overtones so that small loudspeakers carry it.
 Signal thump(double seconds, double pitch);
 Signal boom(double seconds, double pitch);
 Signal rumble(double seconds, const Curve& cutoff);
@@ -17,7 +17,7 @@ Signal whoosh(double seconds, const Curve& centre, const Curve& level = {0.1, 0.
 Signal steel(double seconds, double pitch);
 Signal wood(double seconds, double pitch);
 Signal glass(double seconds, double pitch);
-/// A tuned, friendly note.
+// A tuned, friendly note.
 Signal chime(double seconds, double pitch);
 Signal bubble(double seconds, double pitch);
 
@@ -27,7 +27,7 @@ Signal splinters(double seconds, int count, double pitch);
 Signal sparkle(double seconds, int count, double pitch);
 Signal squelch(double seconds, double pitch);
 
-/// Steady: the roar of flames and their crackle.
+// Steady: the roar of flames and their crackle.
 Signal fire(double seconds, const Curve& brightness);
 
 }  // namespace forge

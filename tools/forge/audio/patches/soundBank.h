@@ -8,7 +8,7 @@
 
 namespace forge {
 
-/// The battle music reaches the player at about -22 LUFS.
+// The battle music reaches the player at about -22 LUFS.
 namespace level {
 inline constexpr Level FANFARE{-14, -6};
 inline constexpr Level SPEECH{-14, -6};
@@ -20,14 +20,14 @@ inline constexpr Level GRUNT{-21};
 inline constexpr Level INTERFACE{-20};
 inline constexpr Level SWING{-23};
 inline constexpr Level SMALL{-25, -12};
-/// A button's click is as loud as the small sounds, but so short that only a higher ceiling lets it get there.
+// A button's click is as loud as the small sounds, but so short that only a higher ceiling lets it get there.
 inline constexpr Level CLICK{-25, -6};
 inline constexpr Level DRONE{-26, -12};
 inline constexpr Level AMBIENCE{-30, -15};
 inline constexpr Level STEPS{-35, -18};
 }  // namespace level
 
-/// A finished sound, and whether the game plays it round and round.
+// A finished sound, and whether the game plays it round and round.
 struct Take {
     Signal sound;
     bool isLoop;

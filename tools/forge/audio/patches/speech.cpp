@@ -6,12 +6,12 @@
 namespace forge {
 namespace {
 
-/// A second take, a shade slower, thickens the voice; then it rings out over the clouds.
+// A second take, a shade slower, thickens the voice; then it rings out over the clouds.
 Signal proclaimed(const Signal& line) {
     return layers({{line}, {line.speed(0.994).lowPass(2500), 0.3, 0.012}}).echo(0.21, 0.16).reverb(1.3, 0.22);
 }
 
-/// The words, a breath, and the name with all the weight on it.
+// The words, a breath, and the name with all the weight on it.
 Signal oath(const Speaker& speaker, const std::string& words) {
     constexpr double BREATH = 0.14;
     const Signal opening = say(speaker, words);

@@ -6,7 +6,7 @@
 namespace forge {
 namespace {
 
-/// One beat of the pillar's glow, silent at both ends.
+// One beat of the pillar's glow, silent at both ends.
 Signal throb(double seconds, double pitch) {
     return ensemble(seconds, pitch, 0.004)
         .add(saw(seconds, pitch * 1.5), 0.5)
@@ -22,7 +22,7 @@ Signal wind(double loop) {
         .crossFaded(loop);
 }
 
-/// The game fades it in, so it starts at full strength; it dies away with the shaking.
+// The game fades it in, so it starts at full strength; it dies away with the shaking.
 Signal earthquake() {
     constexpr double SECONDS = 13;
     const auto rockfall = [](Dice& dice) {

@@ -7,20 +7,20 @@
 
 namespace forge {
 
-/// Its points are spread evenly from the start of the sound (progress 0) to the end (progress 1).
+// Its points are spread evenly from the start of the sound (progress 0) to the end (progress 1).
 class Curve {
 public:
     Curve(double constant) : points_{constant} {}
     Curve(std::initializer_list<double> points) : points_(points) {}
     explicit Curve(std::vector<double> points) : points_(std::move(points)) {}
 
-    /// Moves in straight lines, which suits gains.
+    // Moves in straight lines, which suits gains.
     double linear(double progress) const {
         const Span span = spanAt(progress);
         return std::lerp(span.from, span.to, span.fraction);
     }
 
-    /// Moves by equal ratios, which suits frequencies. Every point must be above zero.
+    // Moves by equal ratios, which suits frequencies. Every point must be above zero.
     double geometric(double progress) const {
         const Span span = spanAt(progress);
         return span.from == span.to ? span.from : span.from * std::pow(span.to / span.from, span.fraction);

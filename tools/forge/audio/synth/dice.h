@@ -14,7 +14,7 @@ public:
         return std::lerp(low, high, static_cast<double>(engine_()) / std::mt19937::max());
     }
 
-    /// Every octave of the range is as likely as the others.
+    // Every octave of the range is as likely as the others.
     double frequency(double low, double high) { return low * std::pow(high / low, between(0, 1)); }
 
 private:

@@ -13,7 +13,7 @@ struct Bands {
     double low, band, high;
 };
 
-/// A state-variable filter, which stays stable however fast its cutoff moves.
+// A state-variable filter, which stays stable however fast its cutoff moves.
 Signal filter(const Signal& input, const Curve& cutoff, double resonance, double Bands::*output) {
     constexpr double HIGHEST_CUTOFF = 0.45 * SAMPLE_RATE;
     const double damping = 1 / resonance;
@@ -47,7 +47,7 @@ private:
     std::size_t cursor_ = 0;
 };
 
-/// An all-pass filter that smears each click into a run of them.
+// An all-pass filter that smears each click into a run of them.
 Signal diffuse(const Signal& input, double seconds) {
     constexpr double FEEDBACK = 0.62;
     Delay delay(seconds);
@@ -59,7 +59,7 @@ Signal diffuse(const Signal& input, double seconds) {
     });
 }
 
-/// One path of the sound between the walls of a hall.
+// One path of the sound between the walls of a hall.
 struct Path {
     Delay delay;
     double survival;

@@ -7,13 +7,13 @@ namespace {
 
 constexpr double LOWEST_USEFUL = 28;
 
-/// Close to the ear's weighting in broadcast loudness meters: no rumble, and the treble up by 4 dB.
+// Close to the ear's weighting in broadcast loudness meters: no rumble, and the treble up by 4 dB.
 Signal weighted(const Signal& signal) {
     const Signal body = signal.highPass(38, 0.5);
     return body.highPass(1500).gain(0.585).add(body.bandPass(1500, Signal::FLAT), 0.27).add(body);
 }
 
-/// Turns all channels down together around each peak that passes the ceiling.
+// Turns all channels down together around each peak that passes the ceiling.
 void limit(Channels& channels, double ceiling) {
     constexpr double ATTACK_STEP = 1 / (0.003 * SAMPLE_RATE);
     constexpr double RELEASE_STEP = 1 / (0.06 * SAMPLE_RATE);

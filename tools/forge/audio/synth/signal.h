@@ -26,13 +26,13 @@ inline double fromDecibels(double decibels) {
 
 class Signal {
 public:
-    /// The sharpest corner a filter can have without a peak.
+    // The sharpest corner a filter can have without a peak.
     static constexpr double FLAT = 0.707;
 
     Signal() = default;
     explicit Signal(std::vector<double> samples) : samples_(std::move(samples)) {}
 
-    /// Calls `sampleAt(time, progress)` for every sample in order; progress runs from 0 to 1.
+    // Calls `sampleAt(time, progress)` for every sample in order; progress runs from 0 to 1.
     template <typename Function>
     static Signal generate(double seconds, Function sampleAt) {
         std::vector<double> samples(toSamples(seconds));
@@ -40,7 +40,7 @@ public:
         return Signal(std::move(samples));
     }
 
-    /// Calls `treat(sample, time, progress)` for every sample in order.
+    // Calls `treat(sample, time, progress)` for every sample in order.
     template <typename Function>
     Signal map(Function treat) const {
         auto sample = samples_.begin();
@@ -52,43 +52,43 @@ public:
     double seconds() const { return toSeconds(size()); }
     double peak() const;
 
-    /// Mixes `other` in from the time `at`, growing as needed.
+    // Mixes `other` in from the time `at`, growing as needed.
     Signal& add(const Signal& other, double gain = 1, double at = 0);
 
     // Level.
     Signal gain(const Curve& level) const;
     Signal normalized() const;
-    /// A struck envelope: a quick rise, then a fall that reaches silence at the end.
+    // A struck envelope: a quick rise, then a fall that reaches silence at the end.
     Signal struck(double attack = 0.001) const;
     Signal fade(double in, double out) const;
     Signal tremolo(const Curve& rate, double depth) const;
-    /// Makes the level wander at random, about `rate` times a second.
+    // Makes the level wander at random, about `rate` times a second.
     Signal flutter(double rate, double depth) const;
 
     // Colour.
     Signal lowPass(const Curve& cutoff, double resonance = FLAT) const;
     Signal highPass(const Curve& cutoff, double resonance = FLAT) const;
     Signal bandPass(const Curve& centre, double resonance) const;
-    /// Soft saturation: 1 warms, 5 tears.
+    // Soft saturation: 1 warms, 5 tears.
     Signal drive(double amount) const;
 
     // Space.
     Signal echo(double delay, double feedback) const;
-    /// The answer of a hall alone. Halls of different `size` are unrelated, which makes a stereo pair.
+    // The answer of a hall alone. Halls of different `size` are unrelated, which makes a stereo pair.
     Signal reflections(double tail, double size = 1) const;
     Signal reverb(double tail, double wet) const;
 
     // Time.
-    /// Silence stands in for whatever lies past the end.
+    // Silence stands in for whatever lies past the end.
     Signal slice(double from, double length) const;
     Signal reversed() const;
-    /// Plays faster and higher, or slower and lower, like a tape.
+    // Plays faster and higher, or slower and lower, like a tape.
     Signal speed(double ratio) const;
-    /// Drops the start and the end for as long as they stay `decibels` below the peak.
+    // Drops the start and the end for as long as they stay `decibels` below the peak.
     Signal trimmed(double decibels) const;
-    /// A loop of events: what rings past `length` is laid over the start.
+    // A loop of events: what rings past `length` is laid over the start.
     Signal wrapped(double length) const;
-    /// A loop of a steady noise: what lies past `length` is cross-faded into the start.
+    // A loop of a steady noise: what lies past `length` is cross-faded into the start.
     Signal crossFaded(double length) const;
 
 private:
@@ -101,7 +101,7 @@ struct Layer {
     double at = 0;
 };
 
-/// Mixes the layers, each scaled to its own peak.
+// Mixes the layers, each scaled to its own peak.
 Signal layers(const std::vector<Layer>& parts);
 
 }  // namespace forge

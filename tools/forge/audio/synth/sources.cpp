@@ -5,7 +5,7 @@
 namespace forge {
 namespace {
 
-/// What to take off a saw around its jump so that the jump does not alias.
+// What to take off a saw around its jump so that the jump does not alias.
 double stepCorrection(double phase, double step) {
     if (phase < step) return -std::pow(1 - phase / step, 2);
     if (phase > 1 - step) return std::pow(1 + (phase - 1) / step, 2);

@@ -40,7 +40,7 @@ Curve formantTrack(std::string_view vowels, std::size_t formant) {
     return Curve(std::move(points));
 }
 
-/// A two-pole resonator that leaves the lows as they are, so that a chain of them balances itself like a mouth.
+// A two-pole resonator that leaves the lows as they are, so that a chain of them balances itself like a mouth.
 Signal resonate(const Signal& input, const Curve& centre, double bandwidth) {
     const double radius = std::exp(-std::numbers::pi * bandwidth / SAMPLE_RATE);
     double last = 0, beforeLast = 0;
@@ -53,7 +53,7 @@ Signal resonate(const Signal& input, const Curve& centre, double bandwidth) {
     });
 }
 
-/// The vocal folds. No two of their cycles are alike, and in a rasping voice every other one is weak.
+// The vocal folds. No two of their cycles are alike, and in a rasping voice every other one is weak.
 Signal folds(const Throat& throat, const Cry& cry) {
     constexpr double QUAVER_RATE = 6.3;
     constexpr double OPEN = 0.6;  // Share of a cycle in which air flows.
