@@ -9,6 +9,7 @@ namespace {
 
 constexpr double SWELL_TIME = 200;
 constexpr double SETTLE_TIME = 300;
+constexpr double REST = 1;  // the scale that every pumped node has before and after
 
 // Ends the pump that is running on the node, leaves its other tweens alone, and answers the tag for the next.
 std::string cancelPump(const Node& node) {
@@ -19,19 +20,19 @@ std::string cancelPump(const Node& node) {
 
 }  // namespace
 
-void pumpObject(Node& node, double peak, Callback onComplete, double rest) {
+void pumpObject(Node& node, double peak, Callback onComplete) {
     const std::string tag = cancelPump(node);
-    node.setScale(rest);
+    node.setScale(REST);
     tweenInTurn(node,
-                {{.time = SWELL_TIME, .scale = peak, .tag = tag}, {.time = SETTLE_TIME, .scale = rest, .tag = tag}},
+                {{.time = SWELL_TIME, .scale = peak, .tag = tag}, {.time = SETTLE_TIME, .scale = REST, .tag = tag}},
                 std::move(onComplete));
 }
 
-void pumpObjectY(Node& node, double peak, Callback onComplete, double rest) {
+void pumpObjectY(Node& node, double peak, Callback onComplete) {
     const std::string tag = cancelPump(node);
-    node.yScale = rest;
+    node.yScale = REST;
     tweenInTurn(node,
-                {{.time = SWELL_TIME, .yScale = peak, .tag = tag}, {.time = SETTLE_TIME, .yScale = rest, .tag = tag}},
+                {{.time = SWELL_TIME, .yScale = peak, .tag = tag}, {.time = SETTLE_TIME, .yScale = REST, .tag = tag}},
                 std::move(onComplete));
 }
 

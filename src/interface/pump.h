@@ -5,9 +5,9 @@
 
 namespace zelkor {
 
-// To the scale `peak` and back to `rest`.
-void pumpObject(Node& node, double peak, Callback onComplete = {}, double rest = 1);
+// To the scale `peak` and back to 1.
+void pumpObject(Node& node, double peak, Callback onComplete = {});
 // The vertical scale alone.
-void pumpObjectY(Node& node, double peak, Callback onComplete = {}, double rest = 1);
+void pumpObjectY(Node& node, double peak, Callback onComplete = {});
 
 }  // namespace zelkor
