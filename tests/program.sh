@@ -56,20 +56,20 @@ window() {
     [[ $geometry == *1707x960* ]]
 }
 
-# The game below is played blind and in real time, so each move is safe to repeat, and is repeated until the saved
-# record shows its effect. Points are in the pixels of a window with one pixel to the unit.
+# The game below is played in real time through the window alone: a move is repeated until the saved record shows
+# its effect, and the fight goes by what zelkor-look sees in the window's pixels. Points are in the pixels of a window
+# with one pixel to the unit.
 record=zelkor/secrets.json
 
-# repeatUntilLevel LEVEL MOVE
+# repeatUntilLevel LEVEL MOVE: until the `deadline` in SECONDS.
 repeatUntilLevel() {
-    local deadline=$((SECONDS + 400))
     until grep -Eqs "\"maxLevel\": *[$1-9]\b" $record; do
         kill -0 $game
         if ((SECONDS > deadline)); then
             echo "$2 did not reach level $1: $(cat $record)"
             return 1
         fi
-        "$2"
+        "${@:2}"
     done
 }
 
@@ -78,20 +78,109 @@ pullStickDown() {
         sleep 0.3
 }
 
-# Swings to every side, and presses the menu's Continue in case the hero has died.
-fight() {
-    for side in Up d Down a; do
-        xdotool key $side space sleep 0.8
+# Sets menu, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight.
+see() {
+    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY < <("$look" "$window")
+}
+
+# steer DX DY: holds the keys that lead along the vector, diagonally when it is near a diagonal, and lets go of the
+# others. The hero keeps going while the keys are held, so he keeps up with a foe who runs away.
+held=()
+steer() {
+    local dx=$1 dy=$2 keys=()
+    local across=${dx#-} down=${dy#-}
+    if ((across * 2 >= down)); then
+        keys+=("$( ((dx > 0)) && echo d || echo a)")
+    fi
+    if ((down * 2 >= across)); then
+        keys+=("$( ((dy > 0)) && echo s || echo w)")
+    fi
+    letGo "${keys[@]}"
+    xdotool keydown "${keys[@]}"
+    held=("${keys[@]}")
+}
+
+# letGo KEYS...: lets go of the held keys but these.
+letGo() {
+    local key
+    for key in "${held[@]}"; do
+        [[ " $* " == *" $key "* ]] || xdotool keyup "$key"
     done
-    xdotool mousemove --window "$window" 284 188 click 1
+    held=()
+}
+
+# Goes for the nearest foe and swings at it once in reach, freezes a foe that keeps its distance, keeps away from the
+# rim, and presses the menu's Continue when the hero has died (which starts again at level 1).
+fight() {
+    see
+    if ((menu)); then
+        letGo
+        xdotool mousemove --window "$window" 284 188 click 1 sleep 1
+        return
+    fi
+    # Between levels, or while he blinks from a blow: a swing does no harm.
+    if ((heroX < 0)); then
+        letGo
+        xdotool key space sleep 0.1
+        return
+    fi
+    if ((middleX >= 0)); then
+        local outX=$((heroX - middleX)) outY=$((heroY - middleY))
+        local out=$((outX * outX + outY * outY))
+        if ((out > 110 * 110 || (foeX < 0 && out > 40 * 40))); then
+            steer $((-outX)) $((-outY))
+            sleep 0.1
+            return
+        fi
+    fi
+    if ((foeX < 0)); then
+        letGo
+        sleep 0.1
+        return
+    fi
+    local dx=$((foeX - heroX)) dy=$((foeY - heroY))
+    local distance=$((dx * dx + dy * dy))
+    steer $dx $dy
+    if ((distance < 26 * 26)); then
+        xdotool key space sleep 0.25
+    elif ((distance < 80 * 80 && distance > 50 * 50)); then
+        # Ahead of him, where he is going; a slow foe thaws before he gets there, an archer does not.
+        xdotool key 1 sleep 0.05
+    else
+        sleep 0.05
+    fi
+}
+
+# The powers that reaching level 6 offers: the first is to be bought, since the reward pays for it. Freeze, for the
+# archers of levels 6 and 7.
+buyFreeze() {
+    xdotool mousemove --window "$window" 365 165 click 1 sleep 1 mousemove --window "$window" 345 225 click 1 sleep 1 \
+        mousemove --window "$window" 238 258 click 1 sleep 1
 }
 
 play() {
+    local look=$1
+    # Short of the test's own limit, so that a stuck game still says where it is.
+    deadline=$((SECONDS + 780))
     mkdir zelkor
-    echo '{"maxHealth": 10, "HEARTS": 6, "attackDamage": 3, "ATTACK": 2}' >$record
+    # All that hearts, shields, attack and speed can be raised to.
+    echo '{"maxHealth": 10, "HEARTS": 6, "maxShields": 8, "SHIELDS": 4, "attackDamage": 3, "ATTACK": 2,
+           "moveSpeed": 3, "MOVEMENT": 2}' >$record
     launch
     repeatUntilLevel 1 pullStickDown
-    repeatUntilLevel 2 fight
+    for level in 2 3 4 5 6; do
+        repeatUntilLevel $level fight
+        echo "reached level $level after $SECONDS s"
+    done
+    letGo
+    until grep -Eqs '"abilitySlot1": *"FREEZE"' $record; do
+        kill -0 $game
+        ((SECONDS < deadline)) || return 1
+        buyFreeze
+    done
+    repeatUntilLevel 7 fight
+    echo "reached level 7 after $SECONDS s"
+    letGo
 
     # The first Escape pauses, the next asks whether to quit.
     while kill -0 $game 2>/dev/null; do
@@ -104,10 +193,10 @@ play() {
     sleep 2
     kill -TERM $game
     awaitCleanExit
-    grep -Eq '"sessions": *2\b' $record && grep -Eq '"maxLevel": *2\b' $record || {
+    grep -Eq '"sessions": *2\b' $record && grep -Eq '"maxLevel": *7\b' $record || {
         echo "the relaunch lost the progress: $(cat $record)"
         return 1
     }
 }
 
-"$2"
+"${@:2}"
