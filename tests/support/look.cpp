@@ -82,6 +82,8 @@ bool isPlayfield(const Picture& picture, int x, int y) {
 constexpr int CELL = 6;
 constexpr int CELL_OUTLINE = 8;
 constexpr int CELL_FACE = 24;
+// The top is 174 units across, at one pixel to the unit, and no foe keeps to its very rim.
+constexpr long TOP_RADIUS = 160;
 
 struct Blob {
     long x = 0, y = 0, n = 0;
@@ -185,12 +187,21 @@ int main(int argc, char** argv) {
         if (!face || blob.n > face->n) face = &blob;
     }
 
+    // Less than that is a glimpse of grey through the crowd, or none at all.
+    if (face && face->n < 2000) face = nullptr;
+
+    // Only what stands on the pillar's top: its rim and its side below are outlined too.
+    const auto isOnTop = [&](const Blob& blob) {
+        if (!face) return true;
+        const long dx = blob.x - face->x, dy = blob.y - face->y;
+        return dx * dx + dy * dy < TOP_RADIUS * TOP_RADIUS;
+    };
     int foes = 0;
     const Blob* foe = nullptr;
     long nearest = 0;
     const std::vector<Blob> figures = blobsOf(outlines, columns, CELL_OUTLINE);
     for (const Blob& blob : figures) {
-        if (blob.n < 30) continue;
+        if (blob.n < 30 || !isOnTop(blob)) continue;
         ++foes;
         const long distance = (blob.x - heroX) * (blob.x - heroX) + (blob.y - heroY) * (blob.y - heroY);
         if (!foe || distance < nearest) {
@@ -199,6 +210,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(" foe %ld %ld foes %d", foe ? foe->x : -1L, foe ? foe->y : -1L, foes);
-    std::printf(" middle %ld %ld\n", face && face->n > 2000 ? face->x : -1L, face && face->n > 2000 ? face->y : -1L);
+    std::printf(" middle %ld %ld\n", face ? face->x : -1L, face ? face->y : -1L);
     return 0;
 }
