@@ -80,7 +80,9 @@ pullStickDown() {
 
 # Sets menu, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight.
 see() {
-    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY < <("$look" "$window")
+    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY < <("$look" "$window") || {
+        menu=0 heroX=-1 heroY=-1 foeX=-1 foeY=-1 foes=0 middleX=-1 middleY=-1
+    }
 }
 
 # steer DX DY: holds the keys that lead along the vector, diagonally when it is near a diagonal, and lets go of the
@@ -163,9 +165,8 @@ play() {
     # Short of the test's own limit, so that a stuck game still says where it is.
     deadline=$((SECONDS + 780))
     mkdir zelkor
-    # All that hearts, shields, attack and speed can be raised to.
-    echo '{"maxHealth": 10, "HEARTS": 6, "maxShields": 8, "SHIELDS": 4, "attackDamage": 3, "ATTACK": 2,
-           "moveSpeed": 3, "MOVEMENT": 2}' >$record
+    # All that hearts, attack and speed can be raised to, as the game saves them: the value and the amount bought.
+    echo '{"maxHealth": 10, "HEARTS": 6, "attackDamage": 3, "ATTACK": 2, "moveSpeed": 3, "MOVEMENT": 2}' >$record
     launch
     repeatUntilLevel 1 pullStickDown
     for level in 2 3 4 5 6; do
