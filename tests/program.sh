@@ -69,7 +69,7 @@ repeatUntilLevel() {
             echo "$2 did not reach level $1: $(cat $record)"
             return 1
         fi
-        "${@:2}"
+        "$2"
     done
 }
 
@@ -146,15 +146,15 @@ fight() {
     if ((distance < 26 * 26)); then
         xdotool key space sleep 0.25
     elif ((distance < 80 * 80 && distance > 50 * 50)); then
-        # Ahead of him, where he is going; a slow foe thaws before he gets there, an archer does not.
+        # What is ahead, where he is heading: an archer that keeps its distance stands still until he is there.
         xdotool key 1 sleep 0.05
     else
         sleep 0.05
     fi
 }
 
-# The powers that reaching level 6 offers: the first is to be bought, since the reward pays for it. Freeze, for the
-# archers of levels 6 and 7.
+# Reaching level 6 for the first time offers push and freeze, and one of them must be bought with the reward that comes
+# with them: freeze, against the archers of levels 6 and 7. Its tile, the tile's Buy, and the dialog's tick.
 buyFreeze() {
     xdotool mousemove --window "$window" 365 165 click 1 sleep 1 mousemove --window "$window" 345 225 click 1 sleep 1 \
         mousemove --window "$window" 238 258 click 1 sleep 1
@@ -176,7 +176,10 @@ play() {
     letGo
     until grep -Eqs '"abilitySlot1": *"FREEZE"' $record; do
         kill -0 $game
-        ((SECONDS < deadline)) || return 1
+        if ((SECONDS > deadline)); then
+            echo "freeze was not bought: $(cat $record)"
+            return 1
+        fi
         buyFreeze
     done
     repeatUntilLevel 7 fight

@@ -6,7 +6,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -79,10 +78,11 @@ bool isPlayfield(const Picture& picture, int x, int y) {
     return true;
 }
 
+// The window is seen in square cells; a cell belongs to a figure, or to the face, with this many pixels of its kind.
 constexpr int CELL = 6;
 constexpr int CELL_OUTLINE = 8;
 constexpr int CELL_FACE = 24;
-// The top is 174 units across, at one pixel to the unit, and no foe keeps to its very rim.
+// The top's radius is 174 units, at one pixel to the unit, and no foe keeps to its very rim.
 constexpr long TOP_RADIUS = 160;
 
 struct Blob {
