@@ -57,6 +57,11 @@ bool isSlime(const Colour& c) {
     return c.g > c.r + 0x40 && c.g > c.b + 0x40;
 }
 
+// A frozen foe is hidden in white ice, as white as the clouds around the pillar.
+bool isIce(const Colour& c) {
+    return c.r > 0xd8 && c.g > 0xe0 && c.b > 0xe8;
+}
+
 // The face in the middle of the pillar is of a bluish grey, unlike the sandy floor.
 bool isFace(const Colour& c) {
     return c.b >= c.r + 8 && c.b <= c.r + 0x24 && c.g <= c.r + 2 && c.r - c.g < 0x10 && c.r > 0x50 && c.r < 0xc0;
@@ -169,7 +174,7 @@ int main(int argc, char** argv) {
 
     // The busy cells of a mask, joined into figures.
     const int columns = picture.width / CELL, rows = picture.height / CELL;
-    std::vector<int> outlines(static_cast<std::size_t>(columns * rows)), greys(outlines.size());
+    std::vector<int> outlines(static_cast<std::size_t>(columns * rows)), greys(outlines.size()), ice(outlines.size());
     for (int y = 0; y < rows * CELL; ++y) {
         for (int x = 0; x < columns * CELL; ++x) {
             if (!isPlayfield(picture, x, y)) continue;
@@ -179,6 +184,7 @@ int main(int argc, char** argv) {
             // Leaving out the hero's own figure.
             if (std::abs(x - heroX) < 13 && y > heroY - 22 && y < heroY + 20) continue;
             outlines[cell] += isOutline(c) || isSlime(c);
+            ice[cell] += isIce(c);
         }
     }
     const std::vector<Blob> faces = blobsOf(greys, columns, CELL_FACE);
@@ -189,6 +195,15 @@ int main(int argc, char** argv) {
 
     // Less than that is a glimpse of grey through the crowd, or none at all.
     if (face && face->n < 2000) face = nullptr;
+
+    // Ice on the top is a foe; beyond it, it is cloud.
+    if (face) {
+        for (std::size_t cell = 0; cell < ice.size(); ++cell) {
+            const long dx = static_cast<long>(cell) % columns * CELL - face->x;
+            const long dy = static_cast<long>(cell) / columns * CELL - face->y;
+            if (dx * dx + dy * dy < TOP_RADIUS * TOP_RADIUS) outlines[cell] += ice[cell];
+        }
+    }
 
     // Only what stands on the pillar's top: its rim and its side below are outlined too.
     const auto isOnTop = [&](const Blob& blob) {
