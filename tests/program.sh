@@ -126,12 +126,14 @@ fight() {
         xdotool key space sleep 0.1
         return
     fi
+    local out=-1
     if ((middleX >= 0)); then
         local outX=$((heroX - middleX)) outY=$((heroY - middleY))
-        local out=$((outX * outX + outY * outY))
+        out=$((outX * outX + outY * outY))
         if ((out > 110 * 110 || (foeX < 0 && out > 40 * 40))); then
             steer $((-outX)) $((-outY))
             sleep 0.1
+            letGo
             return
         fi
     fi
@@ -149,8 +151,10 @@ fight() {
         # What is ahead, where he is heading: an archer that keeps its distance stands still until he is there.
         xdotool key 1 sleep 0.05
     else
-        sleep 0.05
+        sleep 0.1
     fi
+    # He walks on while the next look is taken, which is slow on a busy machine: only well inside the rim.
+    ((out >= 0 && out < 80 * 80)) || letGo
 }
 
 # Reaching level 6 for the first time offers push and freeze, and one of them must be bought with the reward that comes

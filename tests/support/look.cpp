@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -64,7 +65,7 @@ bool isIce(const Colour& c) {
 
 // The face in the middle of the pillar is of a bluish grey, unlike the sandy floor.
 bool isFace(const Colour& c) {
-    return c.b >= c.r + 8 && c.b <= c.r + 0x24 && c.g <= c.r + 2 && c.r - c.g < 0x10 && c.r > 0x50 && c.r < 0xc0;
+    return c.b >= c.r + 8 && c.b <= c.r + 0x24 && c.g <= c.r + 5 && c.r - c.g < 0x10 && c.r > 0x50 && c.r < 0xc0;
 }
 
 // The green of the button that goes on after a run has ended.
@@ -87,11 +88,13 @@ bool isPlayfield(const Picture& picture, int x, int y) {
 constexpr int CELL = 6;
 constexpr int CELL_OUTLINE = 8;
 constexpr int CELL_FACE = 24;
+constexpr int CELL_HAIR = 3;
 // The top's radius is 174 units, at one pixel to the unit, and no foe keeps to its very rim.
 constexpr long TOP_RADIUS = 160;
 
 struct Blob {
     long x = 0, y = 0, n = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;  // in cells
 };
 
 // Joins the cells that hold at least `least` pixels of a kind with their neighbours; each blob has its weighted middle
@@ -102,7 +105,7 @@ std::vector<Blob> blobsOf(const std::vector<int>& cells, int columns, int least)
     std::vector<Blob> blobs;
     for (std::size_t start = 0; start < cells.size(); ++start) {
         if (cells[start] < least || taken[start]) continue;
-        Blob blob;
+        Blob blob{.left = columns, .right = 0, .top = rows, .bottom = 0};
         std::vector<std::size_t> open{start};
         taken[start] = true;
         while (!open.empty()) {
@@ -112,6 +115,10 @@ std::vector<Blob> blobsOf(const std::vector<int>& cells, int columns, int least)
             blob.x += static_cast<long>(cx) * cells[cell];
             blob.y += static_cast<long>(cy) * cells[cell];
             blob.n += cells[cell];
+            blob.left = std::min(blob.left, cx);
+            blob.right = std::max(blob.right, cx);
+            blob.top = std::min(blob.top, cy);
+            blob.bottom = std::max(blob.bottom, cy);
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = cx + dx, ny = cy + dy;
@@ -149,32 +156,33 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
 
-    long goOn = 0, hairX = 0, hairY = 0, hair = 0;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
+    // The hair is looked for in cells too, since a few stray pixels elsewhere would pull a plain mean aside.
+    const int columns = picture.width / CELL, rows = picture.height / CELL;
+    std::vector<int> hairs(static_cast<std::size_t>(columns * rows));
+    long goOn = 0;
+    for (int y = 0; y < rows * CELL; ++y) {
+        for (int x = 0; x < columns * CELL; ++x) {
             if (!isPlayfield(picture, x, y)) continue;
             const Colour& c = picture.at(x, y);
             goOn += isGoOn(c);
-            if (isHair(c)) {
-                ++hair;
-                hairX += x;
-                hairY += y;
-            }
+            hairs[static_cast<std::size_t>(y / CELL * columns + x / CELL)] += isHair(c);
         }
     }
     const bool isMenu = goOn > 2000;
     std::printf("menu %d", isMenu ? 1 : 0);
-    if (isMenu || hair < 6) {
+    const std::vector<Blob> heads = blobsOf(hairs, columns, CELL_HAIR);
+    const auto head = std::ranges::max_element(heads, {}, &Blob::n);
+    if (isMenu || head == heads.end() || head->n < 12) {
         std::printf(" hero -1 -1 foe -1 -1 foes 0 middle -1 -1\n");
         return 0;
     }
     // The hair sits on top of the head; the body's middle is a little below.
-    const int heroX = static_cast<int>(hairX / hair), heroY = static_cast<int>(hairY / hair) + 10;
+    const int heroX = static_cast<int>(head->x), heroY = static_cast<int>(head->y) + 10;
     std::printf(" hero %d %d", heroX, heroY);
 
     // The busy cells of a mask, joined into figures.
-    const int columns = picture.width / CELL, rows = picture.height / CELL;
-    std::vector<int> outlines(static_cast<std::size_t>(columns * rows)), greys(outlines.size()), ice(outlines.size());
+    std::vector<int> outlines(static_cast<std::size_t>(columns * rows)), greys(outlines.size()), ice(outlines.size()),
+        greens(outlines.size());
     for (int y = 0; y < rows * CELL; ++y) {
         for (int x = 0; x < columns * CELL; ++x) {
             if (!isPlayfield(picture, x, y)) continue;
@@ -182,8 +190,9 @@ int main(int argc, char** argv) {
             const Colour& c = picture.at(x, y);
             greys[cell] += isFace(c);
             // Leaving out the hero's own figure.
-            if (std::abs(x - heroX) < 13 && y > heroY - 22 && y < heroY + 20) continue;
+            if (std::abs(x - heroX) < 16 && y > heroY - 22 && y < heroY + 20) continue;
             outlines[cell] += isOutline(c) || isSlime(c);
+            greens[cell] += isSlime(c);
             ice[cell] += isIce(c);
         }
     }
@@ -215,8 +224,17 @@ int main(int argc, char** argv) {
     const Blob* foe = nullptr;
     long nearest = 0;
     const std::vector<Blob> figures = blobsOf(outlines, columns, CELL_OUTLINE);
+    // The fallen lie flat for a while before they fade; slimes are flat too, but green, and so are the archers' hoods.
+    const auto isFallen = [&](const Blob& blob) {
+        long green = 0;
+        for (int cy = blob.top; cy <= blob.bottom; ++cy) {
+            for (int cx = blob.left; cx <= blob.right; ++cx)
+                green += greens[static_cast<std::size_t>(cy * columns + cx)];
+        }
+        return green < 6 && (blob.right - blob.left + 1) * 2 >= (blob.bottom - blob.top + 1) * 3;
+    };
     for (const Blob& blob : figures) {
-        if (blob.n < 30 || !isOnTop(blob)) continue;
+        if (blob.n < 30 || !isOnTop(blob) || isFallen(blob)) continue;
         ++foes;
         const long distance = (blob.x - heroX) * (blob.x - heroX) + (blob.y - heroY) * (blob.y - heroY);
         if (!foe || distance < nearest) {
