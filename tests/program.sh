@@ -130,7 +130,7 @@ fight() {
     if ((middleX >= 0)); then
         local outX=$((heroX - middleX)) outY=$((heroY - middleY))
         out=$((outX * outX + outY * outY))
-        if ((out > 110 * 110 || (foeX < 0 && out > 40 * 40))); then
+        if ((out > 100 * 100 || (foeX < 0 && out > 40 * 40))); then
             steer $((-outX)) $((-outY))
             sleep 0.1
             letGo
@@ -154,7 +154,7 @@ fight() {
         sleep 0.1
     fi
     # He walks on while the next look is taken, which is slow on a busy machine: only well inside the rim.
-    ((out >= 0 && out < 80 * 80)) || letGo
+    ((out >= 0 && out < 70 * 70)) || letGo
 }
 
 # Reaching level 6 for the first time offers push and freeze, and one of them must be bought with the reward that comes
