@@ -166,8 +166,9 @@ buyFreeze() {
 
 play() {
     local look=$1
-    # Short of the test's own limit, so that a stuck game still says where it is.
-    deadline=$((SECONDS + 780))
+    # A death starts again at level 1, so this leaves room for several tries; it is short of the test's own limit,
+    # so that a stuck game still says where it is.
+    deadline=$((SECONDS + 1200))
     mkdir zelkor
     # All that hearts, attack and speed can be raised to, as the game saves them: the value and the amount bought.
     echo '{"maxHealth": 10, "HEARTS": 6, "attackDamage": 3, "ATTACK": 2, "moveSpeed": 3, "MOVEMENT": 2}' >$record
@@ -186,8 +187,11 @@ play() {
         fi
         buyFreeze
     done
-    repeatUntilLevel 7 fight
-    echo "reached level 7 after $SECONDS s"
+    # Level 7 won is level 8 reached.
+    for level in 7 8; do
+        repeatUntilLevel $level fight
+        echo "reached level $level after $SECONDS s"
+    done
     letGo
 
     # The first Escape pauses, the next asks whether to quit.
@@ -201,7 +205,7 @@ play() {
     sleep 2
     kill -TERM $game
     awaitCleanExit
-    grep -Eq '"sessions": *2\b' $record && grep -Eq '"maxLevel": *7\b' $record || {
+    grep -Eq '"sessions": *2\b' $record && grep -Eq '"maxLevel": *8\b' $record || {
         echo "the relaunch lost the progress: $(cat $record)"
         return 1
     }
