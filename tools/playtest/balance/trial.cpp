@@ -22,18 +22,22 @@ namespace {
 constexpr double LEVEL_TIME_LIMIT = 10 * 60'000;
 
 // Answers whether the level was cleared.
-bool playLevel(Playtest& game, TrialResult& result) {
+bool playLevel(Playtest& game, TrialResult& result, const SacrificeRow* challenge) {
     const auto index = static_cast<std::size_t>(result.levelsCleared);
     const int level = g_player->currentLevel;
     const double start = game.now();
     int hearts = g_hero->health;
-    const bool isCleared = playBot(game, LEVEL_TIME_LIMIT, [&] {
-        if (g_hero) result.heartsLost.at(index) += std::max(0, std::exchange(hearts, g_hero->health) - g_hero->health);
-        if (g_hero && g_hero->isDead) result.fell = g_hero->isFalling;
-        // The streak of the accuracy challenges is lost with the hero's life, so it counts at its longest.
-        result.sacrificeSteps = std::max(result.sacrificeSteps, g_dailySacrifices->stepsDone());
-        return g_player->currentLevel > level || g_currentLevel->isWinning();
-    });
+    const bool isCleared = playBot(
+        game, LEVEL_TIME_LIMIT,
+        [&] {
+            if (g_hero)
+                result.heartsLost.at(index) += std::max(0, std::exchange(hearts, g_hero->health) - g_hero->health);
+            if (g_hero && g_hero->isDead) result.fell = g_hero->isFalling;
+            // The streak of the accuracy challenges is lost with the hero's life, so it counts at its longest.
+            result.sacrificeSteps = std::max(result.sacrificeSteps, g_dailySacrifices->stepsDone());
+            return g_player->currentLevel > level || g_currentLevel->isWinning();
+        },
+        challenge);
     result.seconds.at(index) = (game.now() - start) / 1000;
     result.stalled = !isCleared && !g_game->isGameOver();
     return isCleared;
@@ -49,7 +53,7 @@ TrialResult play(const Trial& trial) {
         g_player->dailySacrificeTimeStamp = g_system->calendarTime();
     }
     game.start({.level = firstLevelOf(trial.block)});
-    while (!result.isCleared() && playLevel(game, result)) ++result.levelsCleared;
+    while (!result.isCleared() && playLevel(game, result, challenge)) ++result.levelsCleared;
     result.power = g_player->xpGained;
     // A paid challenge is no longer in force.
     result.isSacrificeFinished =

@@ -24,7 +24,7 @@ constexpr double READING_TIME = 600;  // before each answer to a popup
 
 class Bot {
 public:
-    explicit Bot(Playtest& game) : game_(game), whims_(game.seed()) { g_input->post(ControllerEvent{}); }
+    Bot(Playtest& game, Aim aim) : game_(game), aim_(aim), whims_(game.seed()) { g_input->post(ControllerEvent{}); }
 
     // Runs at least one frame.
     void play();
@@ -40,6 +40,7 @@ private:
     double swordWait(const Hero& hero) const;
 
     Playtest& game_;
+    Aim aim_;
     // Its own, so that the game's random sequence is what it would be for a person who did the same.
     std::mt19937_64 whims_;
     std::deque<Glimpse> memory_;
@@ -67,7 +68,7 @@ void Bot::play() {
 void Bot::fight(const Hero& hero) {
     memory_.push_back(Glimpse::take(hero));
     if (memory_.size() <= REACTION_FRAMES) return;
-    const Tactics tactics(hero, memory_.front().after(REACTION_FRAMES * FRAME_MS), swordWait(hero));
+    const Tactics tactics(hero, memory_.front().after(REACTION_FRAMES * FRAME_MS), swordWait(hero), aim_);
     memory_.pop_front();
 
     if (frame_ % FRAMES_PER_HEADING == 0) steer(tactics.heading());
@@ -120,10 +121,10 @@ void Bot::unplug() {
 }  // namespace
 }  // namespace bot
 
-bool playBot(Playtest& game, double ms, const std::function<bool()>& isDone) {
+bool playBot(Playtest& game, double ms, const std::function<bool()>& isDone, const SacrificeRow* playingFor) {
     game.waitForScene();
     const double end = game.now() + ms;
-    bot::Bot bot(game);
+    bot::Bot bot(game, bot::aimFor(playingFor));
     bool cameTrue = false;
     while (!(cameTrue = isDone()) && game.now() < end && !g_game->isGameOver()) bot.play();
     bot.unplug();

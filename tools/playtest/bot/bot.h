@@ -7,9 +7,12 @@
 namespace zelkor {
 
 class Playtest;
+struct SacrificeRow;
 
 // Plays for `ms`, or until the run is over or `isDone`, which is asked every frame. Answers whether `isDone` came true.
+// With a daily challenge `playingFor`, it fights as one who takes that challenge on.
 bool playBot(
-    Playtest& game, double ms, const std::function<bool()>& isDone = [] { return false; });
+    Playtest& game, double ms, const std::function<bool()>& isDone = [] { return false; },
+    const SacrificeRow* playingFor = nullptr);
 
 }  // namespace zelkor

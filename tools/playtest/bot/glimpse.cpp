@@ -41,7 +41,11 @@ Foe foeOf(const Npc& npc, const Creature& hero) {
             npc.isBig(),
             npc.state == State::ATTACK || isRunningWild,
             isAway || npc.frozen || npc.state == State::STUNNED,
-            !isAway && !npc.invincible && !(npc.frozen && npc.health == 0)};
+            !isAway && !npc.invincible && !(npc.frozen && npc.health == 0),
+            npc.hasShield,
+            npc.canBlock(),
+            npc.params.canParry && npc.state == State::ATTACK && npc.subState < Swing::RESTING && !npc.frozen,
+            npc.lastDamageTime + g_timeTillNextDamage};
     // What has been knocked back soon stops sliding.
     if (foe.isHelpless) foe.velocity = foe.velocity / 2;
     return foe;

@@ -5,6 +5,7 @@
 
 #include "arena/item.h"
 #include "combat/creature.h"
+#include "frame/moreMath.h"
 
 namespace zelkor::bot {
 
@@ -30,8 +31,17 @@ struct Foe : Mover {
     bool isAttacking;
     bool isHelpless;  // stunned, frozen or still appearing
     bool canBeHit;    // not so while it appears, lies in a heap of bones or stands in a bubble
+    bool hasShield;
+    bool isGuarding;      // its shield stops a blow from the front
+    bool isParrying;      // its blade stops a blow from the front
+    double vulnerableAt;  // the game time from which a blow wounds it again
 
     bool isSkeleton() const { return name == CreatureName::SKELETON; }
+    // Whether a blow struck along `direction` would be stopped by its shield or its blade. With a `margin` it also
+    // is from a little behind, where a turn of the foe puts it.
+    bool stops(Vec2 direction, double margin = 0) const {
+        return (isGuarding || isParrying) && dot(direction, facing) <= margin;
+    }
 };
 
 struct Loot {

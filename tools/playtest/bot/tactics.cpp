@@ -1,11 +1,14 @@
 #include "playtest/bot/tactics.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "arena/game.h"
 #include "arena/pillar.h"
 #include "combat/hero.h"
 #include "frame/moreMath.h"
+#include "profile/sacrificeTable.h"
 
 namespace zelkor::bot {
 namespace {
@@ -16,6 +19,7 @@ constexpr double SAFE_RADIUS = 115;  // beyond it one blow may be the last
 constexpr double UTMOST_RADIUS = 155;
 constexpr double CAKE_CLEARANCE = 20;
 constexpr std::size_t FULL_ESCORT = 7;
+constexpr double CAREFUL_DEPTH = -7;  // how far inside its reach a careful swing waits for a foe
 
 // From 1 at no distance to 0 at `range`.
 double nearness(double distance, double range) {
@@ -42,9 +46,20 @@ Vec2 outward(Vec2 point) {
 
 }  // namespace
 
-Tactics::Tactics(const Hero& hero, Glimpse seen, double swordWait)
+Aim aimFor(const SacrificeRow* challenge) {
+    if (!challenge) return Aim::LEVEL;
+    switch (challenge->type) {
+        case SacrificeType::ACCURACY: return Aim::ACCURACY;
+        case SacrificeType::SHIELDS: return Aim::SHIELDS;
+        case SacrificeType::KILL: return challenge->enemy == CreatureName::SKELETON ? Aim::SKELETONS : Aim::LEVEL;
+        default: return Aim::LEVEL;
+    }
+}
+
+Tactics::Tactics(const Hero& hero, Glimpse seen, double swordWait, Aim aim)
     : hero_(hero),
       seen_(std::move(seen)),
+      aim_(aim),
       isSwordNearlyReady_(hero.hasSword && swordWait < 150),
       target_(chooseTarget()) {}
 
@@ -90,7 +105,8 @@ const Foe* Tactics::chooseTarget() const {
 // As a distance, like a foe's reluctance, against which it is weighed.
 double Tactics::detourFor(const Loot& loot) const {
     const bool isNeeded = (loot.name == ItemName::HEALTH && hero_.health < hero_.maxHealth) ||
-                          (loot.name == ItemName::SHIELD && !hero_.hasShield) || loot.name == ItemName::TREASURE_KEY;
+                          (loot.name == ItemName::SHIELD && (!hero_.hasShield || aim_ == Aim::SHIELDS)) ||
+                          loot.name == ItemName::TREASURE_KEY;
     const double distance = distanceTo(loot.position);
     return isNeeded ? 30 + distance / 4 : 40 + distance / 3;
 }
@@ -109,11 +125,54 @@ std::optional<Vec2> Tactics::chooseLoot() const {
 
 Vec2 Tactics::approach(const Foe& foe) const {
     const Vec2 inside = foe.position - outward(foe.position) * swordReach(foe);
-    if (!foe.canBeHit || (foe.isSkeleton() && !isInsideOf(foe))) return inside;
+    if (!foe.canBeHit) return inside;
+    const bool isPlayedFor = aim_ == Aim::SKELETONS ? foe.isSkeleton() : aim_ != Aim::LEVEL && foe.hasShield;
+    if (isPlayedFor) return approachForAim(foe);
+    if (foe.isSkeleton() && !isInsideOf(foe)) return inside;
     if (isSwordNearlyReady_) return foe.positionIn(SWING_TIME);
     // It waits just out of reach, and works its way round to the safer side.
     const Vec2 away = vectorNormalizedSafe(hero_.position() - foe.position);
     return foe.position + vectorNormalizedSafe(away - outward(foe.position) / 2) * (swordReach(foe) + 6);
+}
+
+// A bearer is met behind his shield, or at his side, and struck when his guard is down. A skeleton is met from the
+// side, so that the blow drives it along the rim rather than over it.
+Vec2 Tactics::approachForAim(const Foe& foe) const {
+    const Vec2 away = vectorNormalizedSafe(hero_.position() - foe.position);
+    if (aim_ != Aim::SKELETONS) {
+        const bool isUnguarded = aim_ == Aim::ACCURACY ? !mayStop(foe) : !foe.isGuarding;
+        if (isUnguarded && isSwordNearlyReady_) return foe.positionIn(SWING_TIME);
+        const Vec2 behind = -foe.facing;
+        const Vec2 side = vectorNormalizedSafe(away - foe.facing * dot(away, foe.facing));
+        const Vec2 spot = vectorNormalizedSafe(behind + side - outward(foe.position) / 2);
+        return foe.position + spot * (swordReach(foe) + (isSwordNearlyReady_ ? -4 : 6));
+    }
+    const Vec2 along = away - outward(foe.position) * dot(away, outward(foe.position));
+    const Vec2 spot = vectorNormalizedSafe(length(along) > 0.1 ? along : away);
+    if (isSwordNearlyReady_ && dot(hero_.dir, outward(foe.position)) < 0.5) return foe.positionIn(SWING_TIME);
+    return foe.position + spot * (swordReach(foe) + 6);
+}
+
+// A blow now would wound it, not glance off its shield or its blade, nor find it still reeling from the last one.
+bool Tactics::isOpen(const Foe& foe) const {
+    return foe.canBeHit && !mayStop(foe) && g_game->time + SWING_TIME >= foe.vulnerableAt;
+}
+
+// Whether its shield or its blade might stop a blow that starts now, as far as the hero can tell.
+bool Tactics::mayStop(const Foe& foe) const {
+    constexpr double FROM_BEHIND = 0.2;
+    return foe.stops(hero_.dir, FROM_BEHIND);
+}
+
+// What a blow must not touch for the challenge's sake: a bearer's shield, or a skeleton near the rim that it would
+// drive over.
+bool Tactics::mustSpare(const Foe& foe) const {
+    constexpr double NEAR_RIM = 105;
+    if (aim_ == Aim::SHIELDS) return foe.hasShield && foe.stops(hero_.dir);
+    if (aim_ == Aim::SKELETONS && foe.isSkeleton() && !foe.isHelpless) {
+        return length(foe.position) > NEAR_RIM && dot(hero_.dir, outward(foe.position)) > 0.5;
+    }
+    return false;
 }
 
 // With nothing to do it stands on the face, which is also where the sword is first found.
@@ -176,9 +235,19 @@ Vec2 Tactics::heading() const {
 
 bool Tactics::wouldHit(double misjudgement) const {
     const Vec2 blade = hero_.position() + hero_.dir * hero_.params.attackDistance;
-    return std::ranges::any_of(seen_.foes, [&](const Foe& foe) {
+    const bool isCareful = aim_ == Aim::ACCURACY;
+    const auto isInReach = [&](const Foe& foe, double slack) {
         const double gap = lengthBetween(blade, foe.positionIn(SWING_TIME)) - hero_.params.attackRadius - foe.radius;
-        return foe.canBeHit && gap < misjudgement && (foe.isBoss || !hasOpening());
+        return foe.canBeHit && gap < slack;
+    };
+    // One shield or blade that stops the blade stops the whole blow, so a careful swing waits for none in the way.
+    const auto isInTheWay = [&](const Foe& foe) {
+        return isInReach(foe, misjudgement + 4) && (mustSpare(foe) || (isCareful && mayStop(foe)));
+    };
+    if (std::ranges::any_of(seen_.foes, isInTheWay)) return false;
+    const double slack = isCareful ? std::min(misjudgement, CAREFUL_DEPTH) : misjudgement;
+    return std::ranges::any_of(seen_.foes, [&](const Foe& foe) {
+        return isInReach(foe, slack) && (foe.isBoss || !hasOpening()) && (!isCareful || isOpen(foe));
     });
 }
 
@@ -194,6 +263,31 @@ bool Tactics::isWorthUsing(Power ability) const {
     if (hasOpening()) return false;
     const Vec2 here = hero_.position();
     const auto ahead = [&](double distance) { return here + hero_.dir * distance; };
+    const auto isNear = [&](Vec2 spot, double range, auto which) {
+        return std::ranges::any_of(seen_.foes, [&](const Foe& foe) {
+            return foe.canBeHit && which(foe) && lengthBetween(spot, foe.position) < range;
+        });
+    };
+    const auto isBearer = [](const Foe& foe) { return foe.hasShield; };
+    const auto isSkeleton = [](const Foe& foe) { return foe.isSkeleton(); };
+    const auto isStandingSkeleton = [](const Foe& foe) { return foe.isSkeleton() && !foe.isHelpless; };
+    const auto isOther = [](const Foe& foe) { return !foe.isSkeleton(); };
+    // The push throws bearers and skeletons off, and the whirlwind and the thrown sword break shields.
+    if (aim_ == Aim::SHIELDS && ability != Power::FREEZE && isNear(here, 110, isBearer)) return false;
+    if (aim_ == Aim::SKELETONS) {
+        switch (ability) {
+            case Power::PUSH:
+                if (isNear(ahead(35), 60, isSkeleton)) return false;
+                break;
+            case Power::FREEZE: return isNear(ahead(50), 38, isSkeleton);
+            case Power::DART:
+                return !isNear(here, 45, isOther) &&
+                       std::ranges::any_of(std::array{50.0, 90.0, 130.0}, [&](double distance) {
+                           return isNear(ahead(distance), 22, isStandingSkeleton);
+                       });
+            default: break;
+        }
+    }
     switch (ability) {
         case Power::PUSH: return weightAround(ahead(35), 28) >= (length(ahead(100)) > Level::radius ? 1 : 3);
         case Power::FREEZE: return weightAround(ahead(50), 38) >= 2;

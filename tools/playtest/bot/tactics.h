@@ -8,15 +8,26 @@
 
 namespace zelkor {
 class Hero;
-}
+struct SacrificeRow;
+}  // namespace zelkor
 
 namespace zelkor::bot {
+
+// What it plays for besides the level: a daily challenge that asks for another way of fighting.
+enum class Aim {
+    LEVEL,
+    ACCURACY,   // no swing that fails to wound
+    SHIELDS,    // bearers killed with their shields whole
+    SKELETONS,  // skeletons shattered, not thrown off
+};
+
+Aim aimFor(const SacrificeRow* challenge);
 
 // The answers for one moment. It reads the game and changes nothing.
 class Tactics {
 public:
     // The sword is ready in `swordWait` ms.
-    Tactics(const Hero& hero, Glimpse seen, double swordWait);
+    Tactics(const Hero& hero, Glimpse seen, double swordWait, Aim aim = Aim::LEVEL);
 
     // A unit vector, or zero to stand.
     Vec2 heading() const;
@@ -33,6 +44,11 @@ private:
     Vec2 chooseGoal() const;
     Vec2 approach(const Foe& foe) const;
 
+    Vec2 approachForAim(const Foe& foe) const;
+    bool isOpen(const Foe& foe) const;
+    bool mayStop(const Foe& foe) const;
+    bool mustSpare(const Foe& foe) const;
+
     double swordReach(const Foe& foe) const;
     bool isInsideOf(const Foe& foe) const;
     double distanceTo(Vec2 point) const;
@@ -43,6 +59,7 @@ private:
 
     const Hero& hero_;
     Glimpse seen_;
+    Aim aim_;
     bool isSwordNearlyReady_;
     const Foe* target_;
 };
