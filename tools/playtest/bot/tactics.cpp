@@ -281,8 +281,8 @@ bool Tactics::isWorthUsing(Power ability) const {
                 break;
             case Power::FREEZE: return isNear(ahead(50), 38, isSkeleton);
             case Power::DART:
-                return !isNear(here, 45, isOther) &&
-                       std::ranges::any_of(std::array{50.0, 90.0, 130.0}, [&](double distance) {
+                return !isNear(here, 30, isOther) &&
+                       std::ranges::any_of(std::array{25.0, 50.0, 90.0, 130.0}, [&](double distance) {
                            return isNear(ahead(distance), 22, isStandingSkeleton);
                        });
             default: break;
