@@ -274,19 +274,10 @@ bool Tactics::isWorthUsing(Power ability) const {
     const auto isOther = [](const Foe& foe) { return !foe.isSkeleton(); };
     // The push throws bearers and skeletons off, and the whirlwind and the thrown sword break shields.
     if (aim_ == Aim::SHIELDS && ability != Power::FREEZE && isNear(here, 110, isBearer)) return false;
-    if (aim_ == Aim::SKELETONS) {
-        switch (ability) {
-            case Power::PUSH:
-                if (isNear(ahead(35), 60, isSkeleton)) return false;
-                break;
-            case Power::FREEZE: return isNear(ahead(50), 38, isSkeleton);
-            case Power::DART:
-                return !isNear(here, 30, isOther) &&
-                       std::ranges::any_of(std::array{25.0, 50.0, 90.0, 130.0}, [&](double distance) {
-                           return isNear(ahead(distance), 22, isStandingSkeleton);
-                       });
-            default: break;
-        }
+    if (aim_ == Aim::SKELETONS && ability == Power::PUSH && isNear(ahead(35), 60, isSkeleton)) return false;
+    if (aim_ == Aim::SKELETONS && ability == Power::DART) {
+        const auto isInLine = [&](double distance) { return isNear(ahead(distance), 22, isStandingSkeleton); };
+        return !isNear(here, 30, isOther) && std::ranges::any_of(std::array{25.0, 50.0, 90.0, 130.0}, isInLine);
     }
     switch (ability) {
         case Power::PUSH: return weightAround(ahead(35), 28) >= (length(ahead(100)) > Level::radius ? 1 : 3);
