@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <vector>
 
 #include "combat/creatureParams.h"
@@ -45,13 +44,13 @@ std::optional<Power> powerFor(const SacrificeRow& challenge) {
 }
 
 int buyBuildFor(int block, std::optional<Power> bring) {
-    auto purchases = PURCHASES | std::views::take(block) | std::views::join;
-    std::vector<Power> build(purchases.begin(), purchases.end());
+    std::vector<Power> build;
+    const std::size_t blocks = std::min(static_cast<std::size_t>(block), PURCHASES.size());
+    for (std::size_t i = 0; i < blocks; ++i) build.insert(build.end(), PURCHASES[i].begin(), PURCHASES[i].end());
     if (bring && std::ranges::find(build, *bring) == build.end()) {
         const auto isAbility = [](Power power) { return g_player->getItem(power).type == PowerType::ABILITY; };
-        auto latestFirst = build | std::views::reverse;
-        const auto last = std::ranges::find_if(latestFirst, isAbility);
-        if (last != latestFirst.end()) std::ranges::replace(build, Power{*last}, *bring);
+        const auto last = std::find_if(build.rbegin(), build.rend(), isAbility);
+        if (last != build.rend()) std::ranges::replace(build, Power{*last}, *bring);
     }
 
     g_player->xp = MAX_COUNT;
