@@ -197,29 +197,24 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<Blob> faces = blobsOf(greys, columns, CELL_FACE);
-    const Blob* face = nullptr;
-    for (const Blob& blob : faces) {
-        if (!face || blob.n > face->n) face = &blob;
-    }
-
+    const auto largestFace = std::ranges::max_element(faces, {}, &Blob::n);
     // Less than that is a glimpse of grey through the crowd, or none at all.
-    if (face && face->n < 2000) face = nullptr;
+    const Blob* face = largestFace != faces.end() && largestFace->n >= 2000 ? &*largestFace : nullptr;
+
+    // Only what stands on the pillar's top: its rim and its side below are outlined too.
+    const auto isOnTop = [&](long x, long y) {
+        if (!face) return true;
+        const long dx = x - face->x, dy = y - face->y;
+        return dx * dx + dy * dy < TOP_RADIUS * TOP_RADIUS;
+    };
 
     // Ice on the top is a foe; beyond it, it is cloud.
     if (face) {
         for (std::size_t cell = 0; cell < ice.size(); ++cell) {
-            const long dx = static_cast<long>(cell) % columns * CELL - face->x;
-            const long dy = static_cast<long>(cell) / columns * CELL - face->y;
-            if (dx * dx + dy * dy < TOP_RADIUS * TOP_RADIUS) outlines[cell] += ice[cell];
+            if (isOnTop(static_cast<long>(cell) % columns * CELL, static_cast<long>(cell) / columns * CELL))
+                outlines[cell] += ice[cell];
         }
     }
-
-    // Only what stands on the pillar's top: its rim and its side below are outlined too.
-    const auto isOnTop = [&](const Blob& blob) {
-        if (!face) return true;
-        const long dx = blob.x - face->x, dy = blob.y - face->y;
-        return dx * dx + dy * dy < TOP_RADIUS * TOP_RADIUS;
-    };
     int foes = 0;
     const Blob* foe = nullptr;
     long nearest = 0;
@@ -234,7 +229,7 @@ int main(int argc, char** argv) {
         return green < 6 && (blob.right - blob.left + 1) * 2 >= (blob.bottom - blob.top + 1) * 3;
     };
     for (const Blob& blob : figures) {
-        if (blob.n < 30 || !isOnTop(blob) || isFallen(blob)) continue;
+        if (blob.n < 30 || !isOnTop(blob.x, blob.y) || isFallen(blob)) continue;
         ++foes;
         const long distance = (blob.x - heroX) * (blob.x - heroX) + (blob.y - heroY) * (blob.y - heroY);
         if (!foe || distance < nearest) {
