@@ -167,6 +167,8 @@ public:
 
     // Dealing blows: creatureMelee.cpp.
     virtual void attack();
+    // From just after its swing begins until the strike is over, its blade stops a blow from the front.
+    bool isParrying() const;
     // Decides between a push, a parry, a blocked blow and damage. Answers whether the object could be hit.
     bool meleeHit(GameObject& object, int damage, double force, HitKind kind = HitKind::MELEE);
     void hitShield(Creature& target, const Blow& blow, bool breaksShield = false);

@@ -12,13 +12,6 @@ bool faceEachOther(const Creature& a, const Creature& b) {
     return dot(a.dir, b.dir) <= 0;
 }
 
-// From just after its swing begins until the strike is over.
-bool isParrying(const Creature& creature) {
-    constexpr double GUARD_UP_TIME = 20;
-    return creature.params.canParry && creature.state == State::ATTACK && creature.subState < Swing::RESTING &&
-           creature.stateTime > GUARD_UP_TIME && !creature.frozen;
-}
-
 // How much of a stopped blow's force comes back: the more, the less ground its target has left to give.
 std::optional<double> recoilShare(const Creature& attacker, const Creature& target) {
     if (target.urgentResponse) return 0.6;
@@ -43,6 +36,12 @@ void Creature::attack() {
     if (state != State::MOVE && state != State::IDLE && state != State::BLOCK) return;
     changeState(State::ATTACK);
     setAttackFacing();
+}
+
+bool Creature::isParrying() const {
+    constexpr double GUARD_UP_TIME = 20;
+    return params.canParry && state == State::ATTACK && subState < Swing::RESTING && stateTime > GUARD_UP_TIME &&
+           !frozen;
 }
 
 void Creature::attackState() {
@@ -124,7 +123,7 @@ void Creature::resolveBlow(Creature& target, const Blow& blow) {
         AM->play(g_sounds->bubbleHit);
         target.push(blow.direction, target.isHero() ? blow.force / 2 : blow.force);
         g_effects->play(EffectType::PUFF, *this);
-    } else if (isParrying(target) && faceEachOther(*this, target)) {
+    } else if (target.isParrying() && faceEachOther(*this, target)) {
         parried = target.parried = true;
         parry(target, blow);
     } else if (target.canBlock() && faceEachOther(*this, target)) {

@@ -45,6 +45,9 @@ public:
     bool isMeleeOnly() const;
     virtual bool isRangedOnly() const { return params.rangedAttack; }
 
+    // npcAttacks.cpp. How long its weapon stays down after the strike it has just made; zero at any other time.
+    double restLeft() const;
+
     // npcDeath.cpp.
     void die() override;
     // Kills it on the spot, unless it is a boss or a boss's minion.

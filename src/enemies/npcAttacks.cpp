@@ -22,6 +22,11 @@ AttackTimeline Npc::usualTimeline() const {
     return {params.attackStart, strikeEnd, strikeEnd + params.attackRest};
 }
 
+double Npc::restLeft() const {
+    const bool isResting = state == State::ATTACK && subState == Swing::RESTING && !params.attackWithBody;
+    return isResting ? std::max(0.0, timeline_.restEndTime - stateTime) : 0;
+}
+
 void Npc::gainMoraleFromAttack() {
     morale_ += 10 * attackSuccess;
 }

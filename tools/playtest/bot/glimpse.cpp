@@ -44,8 +44,10 @@ Foe foeOf(const Npc& npc, const Creature& hero) {
             !isAway && !npc.invincible && !(npc.frozen && npc.health == 0),
             npc.hasShield,
             npc.canBlock(),
-            npc.params.canParry && npc.state == State::ATTACK && npc.subState < Swing::RESTING && !npc.frozen,
-            npc.lastDamageTime + g_timeTillNextDamage};
+            npc.isParrying(),
+            npc.params.canParry,
+            npc.lastDamageTime + g_timeTillNextDamage,
+            npc.restLeft() > 0 ? g_game->time + npc.restLeft() + npc.params.attackDelay : 0};
     // What has been knocked back soon stops sliding.
     if (foe.isHelpless) foe.velocity = foe.velocity / 2;
     return foe;

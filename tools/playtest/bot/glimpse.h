@@ -32,9 +32,11 @@ struct Foe : Mover {
     bool isHelpless;  // stunned, frozen or still appearing
     bool canBeHit;    // not so while it appears, lies in a heap of bones or stands in a bubble
     bool hasShield;
-    bool isGuarding;      // its shield stops a blow from the front
-    bool isParrying;      // its blade stops a blow from the front
-    double vulnerableAt;  // the game time from which a blow wounds it again
+    bool isGuarding;  // its shield stops a blow from the front
+    bool isParrying;  // its blade stops a blow from the front
+    bool canParry;
+    double vulnerableAt;   // the game time from which a blow wounds it again
+    double bladeDownTill;  // the game time until which, having just struck, it can't raise its blade again
 
     bool isSkeleton() const { return name == CreatureName::SKELETON; }
     // Whether a blow struck along `direction` would be stopped by its shield or its blade. With a `margin` it also

@@ -129,7 +129,7 @@ Vec2 Tactics::approach(const Foe& foe) const {
     const bool isPlayedFor = aim_ == Aim::SKELETONS ? foe.isSkeleton() : aim_ != Aim::LEVEL && foe.hasShield;
     if (isPlayedFor) return approachForAim(foe);
     if (foe.isSkeleton() && !isInsideOf(foe)) return inside;
-    if (isSwordNearlyReady_) return foe.positionIn(SWING_TIME);
+    if (isSwordNearlyReady_ && (aim_ != Aim::ACCURACY || isOpen(foe))) return foe.positionIn(SWING_TIME);
     // It waits just out of reach, and works its way round to the safer side.
     const Vec2 away = vectorNormalizedSafe(hero_.position() - foe.position);
     return foe.position + vectorNormalizedSafe(away - outward(foe.position) / 2) * (swordReach(foe) + 6);
@@ -140,7 +140,7 @@ Vec2 Tactics::approach(const Foe& foe) const {
 Vec2 Tactics::approachForAim(const Foe& foe) const {
     const Vec2 away = vectorNormalizedSafe(hero_.position() - foe.position);
     if (aim_ != Aim::SKELETONS) {
-        const bool isUnguarded = aim_ == Aim::ACCURACY ? !mayStop(foe) : !foe.isGuarding;
+        const bool isUnguarded = aim_ == Aim::ACCURACY ? isOpen(foe) : !foe.isGuarding;
         if (isUnguarded && isSwordNearlyReady_) return foe.positionIn(SWING_TIME);
         const Vec2 behind = -foe.facing;
         const Vec2 side = vectorNormalizedSafe(away - foe.facing * dot(away, foe.facing));
@@ -154,8 +154,11 @@ Vec2 Tactics::approachForAim(const Foe& foe) const {
 }
 
 // A blow now would wound it, not glance off its shield or its blade, nor find it still reeling from the last one.
+// A foe that parries is struck only while its blade is down after a swing, or while it can't lift it at all.
 bool Tactics::isOpen(const Foe& foe) const {
-    return foe.canBeHit && !mayStop(foe) && g_game->time + SWING_TIME >= foe.vulnerableAt;
+    const double strike = g_game->time + SWING_TIME;
+    const bool isBladeDown = !foe.canParry || foe.isHelpless || strike < foe.bladeDownTill;
+    return foe.canBeHit && !mayStop(foe) && strike >= foe.vulnerableAt && isBladeDown;
 }
 
 // Whether its shield or its blade might stop a blow that starts now, as far as the hero can tell.
