@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cutText.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 
@@ -20,13 +21,6 @@ constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
 const BMFont* orDefault(const BMFont* font) {
     if (!font && !g_BMFont) throw Error("no font is loaded");
     return font ? font : g_BMFont;
-}
-
-// Cuts `count` characters, or all that there are, off the front of `text`.
-std::string_view take(std::string_view& text, std::size_t count) {
-    const std::string_view front = text.substr(0, count);
-    text.remove_prefix(front.size());
-    return front;
 }
 
 // Stands in for the application's key handler while a text is being typed.

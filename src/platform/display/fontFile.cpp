@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/cutText.h"
 #include "platform/error.h"
 #include "platform/resources.h"
 
@@ -18,13 +19,6 @@ constexpr std::string_view WORD_LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJK
 
 std::string pathIn(std::string_view folder, std::string_view file) {
     return std::filesystem::path(folder) / file;
-}
-
-// Cuts the first `count` characters, or all there are, off `text`.
-std::string_view take(std::string_view& text, std::size_t count) {
-    const std::string_view taken = text.substr(0, count);
-    text.remove_prefix(taken.size());
-    return taken;
 }
 
 std::string_view takeWord(std::string_view& text) {
