@@ -78,11 +78,27 @@ pullStickDown() {
         sleep 0.3
 }
 
-# Sets menu, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight.
+# What was seen last, and when, in milliseconds: a blow makes the hero flicker in random colours, which can hide his
+# hair for a moment, and a foe at his side is lost in his own figure.
+lastHeroX=-1 lastHeroY=-1 heroSeenAt=0 lastFoeX=-1 lastFoeY=-1 foeSeenAt=0
+
+# Sets menu, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight. For a moment after the
+# hero or a foe next to him was last seen, they are taken to be where they were.
 see() {
-    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY < <("$look" "$window") || {
-        menu=0 heroX=-1 heroY=-1 foeX=-1 foeY=-1 foes=0 middleX=-1 middleY=-1
+    local now=$((${EPOCHREALTIME/./} / 1000)) last=() hair
+    ((lastHeroX < 0 || now - heroSeenAt > 800)) || last=("$lastHeroX" "$lastHeroY")
+    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY _ hair < <("$look" "$window" "${last[@]}") || {
+        menu=0 heroX=-1 heroY=-1 foeX=-1 foeY=-1 foes=0 middleX=-1 middleY=-1 hair=0
     }
+    if ((hair)); then
+        lastHeroX=$heroX lastHeroY=$heroY heroSeenAt=$now
+    fi
+    if ((foeX >= 0)); then
+        lastFoeX=$foeX lastFoeY=$foeY foeSeenAt=$now
+    elif ((heroX >= 0 && lastFoeX >= 0 && now - foeSeenAt < 600)); then
+        local dx=$((lastFoeX - heroX)) dy=$((lastFoeY - heroY))
+        ((dx * dx + dy * dy > 45 * 45)) || foeX=$lastFoeX foeY=$lastFoeY
+    fi
 }
 
 # steer DX DY: holds the keys that lead along the vector, diagonally when it is near a diagonal, and lets go of the
@@ -117,10 +133,11 @@ fight() {
     see
     if ((menu)); then
         letGo
+        lastHeroX=-1 lastFoeX=-1
         xdotool mousemove --window "$window" 284 188 click 1 sleep 1
         return
     fi
-    # Between levels, or while he blinks from a blow: a swing does no harm.
+    # Between levels, or while he has not been seen for a while: a swing does no harm.
     if ((heroX < 0)); then
         letGo
         xdotool key space sleep 0.1
@@ -145,7 +162,7 @@ fight() {
     local dx=$((foeX - heroX)) dy=$((foeY - heroY))
     local distance=$((dx * dx + dy * dy))
     steer $dx $dy
-    if ((distance < 26 * 26)); then
+    if ((distance < 30 * 30)); then
         xdotool key space sleep 0.25
     elif ((distance < 80 * 80 && distance > 50 * 50)); then
         # What is ahead, where he is heading: an archer that keeps its distance stands still until he is there.

@@ -1,7 +1,9 @@
 // Looks at the game's window once and prints what a player would see there, on one line:
-//   menu M hero X Y foe X Y foes N middle X Y
+//   menu M hero X Y foe X Y foes N middle X Y hair H
 // M is 1 while a menu is up. X and Y are in the window's pixels, -1 for what is not in sight: the middle of the hero's
-// body, of the nearest other figure, and of the grey face in the middle of the pillar.
+// body, of the nearest other figure, and of the grey face in the middle of the pillar. H is 1 when the hero was found
+// by his hair; a blow makes him flicker in random colours for a moment, and then he is taken to stand where the caller
+// says he was last seen, if it does.
 // It only reads the window's pixels, so that the game is played from outside, by someone who watches it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -140,8 +142,8 @@ std::vector<Blob> blobsOf(const std::vector<int>& cells, int columns, int least)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: zelkor-look WINDOW\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "Usage: zelkor-look WINDOW [LAST-HERO-X LAST-HERO-Y]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -172,12 +174,15 @@ int main(int argc, char** argv) {
     std::printf("menu %d", isMenu ? 1 : 0);
     const std::vector<Blob> heads = blobsOf(hairs, columns, CELL_HAIR);
     const auto head = std::ranges::max_element(heads, {}, &Blob::n);
-    if (isMenu || head == heads.end() || head->n < 12) {
-        std::printf(" hero -1 -1 foe -1 -1 foes 0 middle -1 -1\n");
+    const bool hasHair = head != heads.end() && head->n >= 12;
+    const int lastX = argc == 4 ? std::atoi(argv[2]) : -1, lastY = argc == 4 ? std::atoi(argv[3]) : -1;
+    if (isMenu || (!hasHair && (lastX < 0 || lastY < 0))) {
+        std::printf(" hero -1 -1 foe -1 -1 foes 0 middle -1 -1 hair 0\n");
         return 0;
     }
     // The hair sits on top of the head; the body's middle is a little below.
-    const int heroX = static_cast<int>(head->x), heroY = static_cast<int>(head->y) + 10;
+    const int heroX = hasHair ? static_cast<int>(head->x) : lastX,
+              heroY = hasHair ? static_cast<int>(head->y) + 10 : lastY;
     std::printf(" hero %d %d", heroX, heroY);
 
     // The busy cells of a mask, joined into figures.
@@ -238,6 +243,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(" foe %ld %ld foes %d", foe ? foe->x : -1L, foe ? foe->y : -1L, foes);
-    std::printf(" middle %ld %ld\n", face ? face->x : -1L, face ? face->y : -1L);
+    std::printf(" middle %ld %ld hair %d\n", face ? face->x : -1L, face ? face->y : -1L, hasHair ? 1 : 0);
     return 0;
 }
