@@ -162,7 +162,8 @@ fight() {
     local dx=$((foeX - heroX)) dy=$((foeY - heroY))
     local distance=$((dx * dx + dy * dy))
     steer $dx $dy
-    if ((distance < 30 * 30)); then
+    # The eyes leave out what overlaps the hero's own figure, so a foe just above or below him seems farther than he is.
+    if ((distance < 30 * 30 || (dx * dx * 4 < dy * dy && distance < 36 * 36))); then
         xdotool key space sleep 0.25
     elif ((distance < 80 * 80 && distance > 50 * 50)); then
         # What is ahead, where he is heading: an archer that keeps its distance stands still until he is there.
