@@ -143,11 +143,13 @@ fight() {
         xdotool key space sleep 0.1
         return
     fi
-    local out=-1
+    local out=-1 rim=100
+    # An archer keeps to the rim: he goes a little farther for a foe that is almost in reach.
+    ((foeX < 0 || (foeX - heroX) * (foeX - heroX) + (foeY - heroY) * (foeY - heroY) > 40 * 40)) || rim=118
     if ((middleX >= 0)); then
         local outX=$((heroX - middleX)) outY=$((heroY - middleY))
         out=$((outX * outX + outY * outY))
-        if ((out > 100 * 100 || (foeX < 0 && out > 40 * 40))); then
+        if ((out > rim * rim || (foeX < 0 && out > 40 * 40))); then
             steer $((-outX)) $((-outY))
             sleep 0.1
             letGo
