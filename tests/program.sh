@@ -61,16 +61,22 @@ window() {
 # with one pixel to the unit.
 record=zelkor/secrets.json
 
-# repeatUntilLevel LEVEL MOVE: until the `deadline` in SECONDS.
-repeatUntilLevel() {
-    until grep -Eqs "\"maxLevel\": *[$1-9]\b" $record; do
+# repeatUntilSaved PATTERN GOAL MOVE: until the record matches the pattern, or the `deadline` in SECONDS has passed.
+repeatUntilSaved() {
+    until grep -Eqs "$1" $record; do
         kill -0 $game
         if ((SECONDS > deadline)); then
-            echo "$2 did not reach level $1: $(cat $record)"
+            echo "$3 did not reach $2: $(cat $record)"
             return 1
         fi
-        "$2"
+        "$3"
     done
+    echo "reached $2 after $SECONDS s"
+}
+
+# repeatUntilLevel LEVEL MOVE
+repeatUntilLevel() {
+    repeatUntilSaved "\"maxLevel\": *[$1-9]\b" "level $1" "$2"
 }
 
 pullStickDown() {
@@ -196,21 +202,12 @@ play() {
     repeatUntilLevel 1 pullStickDown
     for level in 2 3 4 5 6; do
         repeatUntilLevel $level fight
-        echo "reached level $level after $SECONDS s"
     done
     letGo
-    until grep -Eqs '"abilitySlot1": *"FREEZE"' $record; do
-        kill -0 $game
-        if ((SECONDS > deadline)); then
-            echo "freeze was not bought: $(cat $record)"
-            return 1
-        fi
-        buyFreeze
-    done
+    repeatUntilSaved '"abilitySlot1": *"FREEZE"' "the freeze in its slot" buyFreeze
     # Level 7 won is level 8 reached.
     for level in 7 8; do
         repeatUntilLevel $level fight
-        echo "reached level $level after $SECONDS s"
     done
     letGo
 
