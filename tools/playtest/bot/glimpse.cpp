@@ -30,6 +30,7 @@ bool isInTheFight(const Npc& npc) {
 Foe foeOf(const Npc& npc, const Creature& hero) {
     const bool isAway = npc.isDead || npc.state == State::SPAWN;
     const bool isRunningWild = npc.state == State::CHARGE || (npc.params.name == CreatureName::BEAR && npc.isMoving());
+    const double rest = npc.restLeft();
     Foe foe{moverOf(npc),
             npc.params.name,
             weaponOf(npc),
@@ -47,7 +48,7 @@ Foe foeOf(const Npc& npc, const Creature& hero) {
             npc.isParrying(),
             npc.params.canParry,
             npc.lastDamageTime + g_timeTillNextDamage,
-            npc.restLeft() > 0 ? g_game->time + npc.restLeft() + npc.params.attackDelay : 0};
+            rest > 0 ? g_game->time + rest + npc.params.attackDelay : 0};
     // What has been knocked back soon stops sliding.
     if (foe.isHelpless) foe.velocity = foe.velocity / 2;
     return foe;
