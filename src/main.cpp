@@ -25,7 +25,8 @@ int run(int argc, char** argv) {
 
     CLI::App flags{"A hero, a sword and a pillar in the clouds.", "zelkor"};
     flags.add_option("--device", device, "The device to stand in for: " + deviceNames())->capture_default_str();
-    flags.add_option("--data-dir", dataFolder, "Where to save (default: $XDG_DATA_HOME/zelkor)");
+    flags.add_option("--data-dir", dataFolder, "Where to save (default: $XDG_DATA_HOME/zelkor)")
+        ->check([](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; });
     flags.add_flag("--fullscreen", window.isFullscreen, "Fill the screen");
     flags.set_version_flag("--version", fmt::format("{} {}", config::NAME, config::VERSION));
     try {
@@ -35,7 +36,7 @@ int run(int argc, char** argv) {
     }
 
     const PlatformOptions options{.device = deviceNamed(device),
-                                  .dataFolder = dataFolder.empty() ? defaultDataFolder() : dataFolder,
+                                  .dataFolder = flags.count("--data-dir") ? dataFolder : defaultDataFolder(),
                                   .contentSize = config::CONTENT_SIZE};
     WindowHost host(window);
     Platform platform(host, options);

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Checks the built program from outside: how it refuses bad input, and that its real window opens, plays and ends.
+# Checks the built program from outside: how it refuses bad input and a second game on its data folder, and that its
+# real window opens, plays and ends.
 set -euo pipefail
 zelkor=$1
 scratch=$(mktemp -d)
@@ -9,23 +10,72 @@ cd "$scratch"
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-# refuses TEXT FLAGS...: exit code 1 and one line that holds the text.
-refuses() {
+# refusedBy PROGRAM TEXT FLAGS...: exit code 1 and one line that holds the text.
+refusedBy() {
     local status=0
     # Nor a runtime folder, as on a machine that nobody has logged in to.
-    env -u DISPLAY -u XDG_RUNTIME_DIR "$zelkor" "${@:2}" 2>errors || status=$?
-    [[ $status == 1 && $(wc -l <errors) == 1 ]] && grep -q -- "$1" errors && return
-    echo "zelkor ${*:2} gave $status and: $(cat errors)"
+    env -u DISPLAY -u XDG_RUNTIME_DIR "$1" "${@:3}" </dev/null 2>errors || status=$?
+    [[ $status == 1 && $(wc -l <errors) == 1 ]] && grep -q -- "$2" errors && return
+    echo "$(basename "$1") ${*:3} gave $status and: $(cat errors)"
     return 1
 }
 
+refuses() {
+    refusedBy "$zelkor" "$@"
+}
+
+# flags PLAYTEST
 flags() {
+    local playtest=$1
     [[ $("$zelkor" --version) == "Zelkor "* ]]
     [[ $("$zelkor" --help) == *iphone-notch* ]]
     refuses --wrong --wrong
     refuses toaster --device toaster
     refuses --data-dir --data-dir
+    refuses "a folder must be named" --data-dir ''
     refuses display
+    refusedBy "$playtest" "a folder must be named" --data-dir ''
+    for seed in -1 1.5 abc '' 18446744073709551616; do
+        refusedBy "$playtest" "not a whole number" --seed "$seed"
+    done
+}
+
+# The files of a folder, what they hold and when they were changed.
+snapshot() {
+    find "$1" -printf '%p %y %s %T@\n' | sort
+    find "$1" -type f -print0 | sort -z | xargs -0 cat
+}
+
+# twoGames PLAYTEST: a second game on a data folder in use says so and touches nothing there, and the folder is free
+# again once the first game is gone, however it ended.
+twoGames() {
+    local playtest=$1 folder=$scratch/shared answer
+    printf 'start 1\nwait 2000\n' | "$playtest" --data-dir "$folder" >/dev/null
+    [[ -f $folder/secrets.json ]]
+    coproc FIRST { exec "$playtest" --data-dir "$folder"; }
+    game=$FIRST_PID
+    printf 'start 1\nwait 2000\nstate\n' >&"${FIRST[1]}"
+    read -r -t 60 answer <&"${FIRST[0]}"
+    [[ $answer == *'"state":"PLAY"'* ]]
+    local before
+    before=$(snapshot "$folder")
+
+    local status=0
+    ASAN_OPTIONS=detect_leaks=0 "$zelkor" --data-dir "$folder" </dev/null 2>errors || status=$?
+    [[ $status == 1 && $(wc -l <errors) == 1 ]] && grep -q "$folder is in use by another game" errors || {
+        echo "a second game gave $status and: $(cat errors)"
+        return 1
+    }
+    refusedBy "$playtest" "in use by another game" --data-dir "$folder"
+    [[ $(snapshot "$folder") == "$before" ]] || {
+        echo "a second game changed the folder"
+        return 1
+    }
+
+    kill -KILL $game
+    wait $game || true
+    game=
+    printf 'state\n' | "$playtest" --data-dir "$folder" >/dev/null
 }
 
 # Sets `game` and `window`.

@@ -37,7 +37,8 @@ TEST(HostTest, TenSecondsOfGameTakeTenSecondsOnEveryMonitor) {
     for (const Case& monitor : {Case{50, 1, 500}, {60, 1, 600}, {144, 1, 600}, {1e6, 1, 600}, {60, 40, 200}}) {
         SCOPED_TRACE(monitor.hertz);
         MonitorHost host(monitor.hertz, monitor.drawingMs);
-        Platform platform(host, {});
+        const ScratchFolder folder;
+        Platform platform(host, {.dataFolder = folder.path()});
         g_stage->after(10'000, [] { g_system->requestExit(); });
         platform.run();
         EXPECT_EQ(g_scheduler->frameNumber(), 600);

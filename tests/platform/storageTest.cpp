@@ -1,10 +1,12 @@
 #include "platform/storage/storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "platform/storage/scratchFolder.h"
 
@@ -70,10 +72,15 @@ TEST_F(StorageTest, KeepsEveryKindOfValueInAFolderThatItMakes) {
     EXPECT_EQ(nested.load("box"), OLD);
 }
 
-TEST_F(StorageTest, AFailureAtAnyOperationIsReportedAndLeavesAWholeBox) {
+TEST_F(StorageTest, AFailureAtAnyOperationIsReportedWithItsPathAndLeavesAWholeBox) {
+    const std::string failedPaths[OPERATIONS] = {folder.path(), path + ".bak.tmp", path + ".bak.tmp",
+                                                 path + ".bak", path + ".tmp",     path + ".tmp",
+                                                 path,          folder.path()};
     for (int faultAt = 0; faultAt < OPERATIONS; ++faultAt) {
         ASSERT_TRUE(storage.save("box", OLD));
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(saveWithFault(faultAt, false));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't write " + failedPaths[faultAt] + "\n");
         expectWholeBox(faultAt);
     }
     EXPECT_TRUE(saveWithFault(OPERATIONS, false)) << "a save has more operations than were tried";
@@ -110,12 +117,81 @@ TEST_F(StorageTest, ASaveNeverOverwritesAnUnreadableBox) {
     EXPECT_EQ(readFile(path + ".unreadable-1"), "precious");
 }
 
+// Whatever is found in the folder, a save lands, the last good box is what loads, and nothing outside changes.
+TEST_F(StorageTest, WhatStandsInTheWayIsSetAsideAndNeverWrittenThrough) {
+    const std::string outside = folder.path() + "/outside";
+    const std::string target = outside + "/target.json";
+    const auto huge = [](const std::string& file, std::uintmax_t size) {
+        Disk().write(file, "{");
+        std::filesystem::resize_file(file, size);
+    };
+    const auto tooLarge = [](const std::string& file) {
+        Disk().write(file, "{\"level\": \"" + std::string(Storage::MAX_BOX_BYTES, 'x') + "\"}");
+    };
+    const auto aFolder = [](const std::string& place) {
+        std::filesystem::create_directories(place + "/inside");
+        Disk().write(place + "/inside/kept", "kept");
+    };
+    const auto aLink = [&target](const std::string& place) { std::filesystem::create_symlink(target, place); };
+    const auto aPipe = [](const std::string& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); };
+    struct Case {
+        std::string what;
+        std::string place;  // beside the box's path
+        std::function<void(const std::string&)> plant;
+    };
+    const std::uintmax_t GIGABYTES_200 = 200ULL << 30;
+    const Case cases[] = {
+        {"a sparse box of 200 GB", "", [&huge, GIGABYTES_200](const std::string& file) { huge(file, GIGABYTES_200); }},
+        {"a backup of 200 GB", ".bak", [&huge, GIGABYTES_200](const std::string& file) { huge(file, GIGABYTES_200); }},
+        {"a box just over the bound", "", tooLarge},
+        {"a backup just over the bound", ".bak", tooLarge},
+        {"a folder at the box", "", aFolder},
+        {"a folder at the backup", ".bak", aFolder},
+        {"a folder at the draft", ".tmp", aFolder},
+        {"a folder at the backup's draft", ".bak.tmp", aFolder},
+        {"a pipe at the box", "", aPipe},
+        {"a pipe at the draft", ".tmp", aPipe},
+        {"a link at the box", "", aLink},
+        {"a link at the backup", ".bak", aLink},
+        {"a link at the draft", ".tmp", aLink},
+        {"a link at the backup's draft", ".bak.tmp", aLink},
+        {"a link at the draft to nothing yet", ".tmp",
+         [&outside](const std::string& place) { std::filesystem::create_symlink(outside + "/new", place); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(outside);
+        Disk().write(target, R"({"level": 99})");
+        ASSERT_TRUE(storage.save("box", OLD));
+        ASSERT_TRUE(storage.save("box", OLD));
+        std::filesystem::remove(path + test.place);
+        test.plant(path + test.place);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(storage.load("box"), OLD);
+        EXPECT_TRUE(storage.save("box", NEW));
+        const std::string complaints = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(storage.load("box"), NEW);
+        EXPECT_TRUE(isPlainFile(path));
+        EXPECT_TRUE(isPlainFile(path + ".bak"));
+        EXPECT_FALSE(standsAt(path + ".tmp"));
+        if (test.place == "" || test.place == ".bak") {
+            EXPECT_THAT(complaints, HasSubstr(" is unreadable"));
+        }
+        EXPECT_EQ(readFile(target), R"({"level": 99})");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
+        // What was in the way is kept, whatever it was.
+        EXPECT_TRUE(standsAt(path + test.place + ".unreadable-1") || test.place.ends_with(".tmp"));
+    }
+}
+
 TEST_F(StorageTest, AFolderThatCannotBeWrittenIsReported) {
     Storage hopeless("/dev/null/saves");
     EXPECT_TRUE(hopeless.load("box").empty());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(hopeless.save("box", NEW));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("/dev/null/saves/box.json"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't write /dev/null/saves\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/host/platform.h"
 #include "platform/host/windowHost.h"
+#include "platform/storage/scratchFolder.h"
 #include "support/inputLog.h"
 
 namespace zelkor {
@@ -42,7 +43,8 @@ protected:
     static SDL_Event windowEvent(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
 
     WindowHost host{{}};
-    Platform platform{host, {}};
+    ScratchFolder folder;
+    Platform platform{host, {.dataFolder = folder.path()}};
     InputLog log;
 };
 

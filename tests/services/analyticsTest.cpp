@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/native/eventLog.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/scratchFolder.h"
 #include "profile/dailySacrifice.h"
 #include "support/gameTest.h"
 
@@ -36,6 +38,17 @@ TEST_F(AnalyticsTest, EventsAreLoggedExceptOnAmazonAndTheKeyNeverIs) {
     unsetenv("ZELKOR_ANALYTICS_ANDROID_KEY");
     EXPECT_THAT(log(), HasSubstr(R"("event":"START","parameters":{"mode":"NORMAL")"));
     EXPECT_THAT(log(), testing::Not(HasSubstr("hushhush")));
+}
+
+TEST_F(AnalyticsTest, ALinkPlantedAtTheLogIsNeverWrittenThrough) {
+    const ScratchFolder outside;
+    const std::string target = outside.path() + "/target";
+    Disk().write(target, "kept");
+    std::filesystem::create_symlink(target, logFile());
+    launch();
+    EXPECT_EQ(readFile(target), "kept");
+    EXPECT_TRUE(isPlainFile(logFile()));
+    EXPECT_THAT(events(), ElementsAre("START", "NEW PLAYER"));
 }
 
 TEST_F(AnalyticsTest, TheProfileReportsItsMomentsWithTheBuild) {

@@ -4,6 +4,8 @@
 
 #include "interface/button.h"
 #include "platform/display/stage.h"
+#include "platform/storage/disk.h"
+#include "platform/storage/scratchFolder.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
@@ -46,18 +48,36 @@ TEST_F(SocialTest, ThePictureShowsTheMenuLowerAndWithoutItsButtonsAndIsFreshEach
     }
 }
 
-TEST_F(SocialTest, AWinIsSharedAndAPictureThatCannotBeSavedIsOwnedUpTo) {
+TEST_F(SocialTest, AWinIsSharedNeverThroughALinkAndAPictureThatCannotBeSavedIsOwnedUpTo) {
     startRun();
     g_game->gameOver(true);
     ASSERT_TRUE(waitUntil([this] { return game->shows(SHARE); }));
     wait(1500);
-    game->press(SHARE);
-    EXPECT_TRUE(game->shows("I just beat #Zelkor!!!"));
-    EXPECT_THAT(readFile(screenshot()), testing::Optional(testing::StartsWith("\xFF\xD8\xFF")));
-    game->press("OK");
+    const auto share = [this] {
+        game->press(SHARE);
+        EXPECT_TRUE(game->shows("I just beat #Zelkor!!!"));
+        EXPECT_THAT(readFile(screenshot()), testing::Optional(testing::StartsWith("\xFF\xD8\xFF")));
+        EXPECT_TRUE(isPlainFile(screenshot()));
+        game->press("OK");
+    };
+    share();
 
+    // Links planted at the picture, and at its folder, lead nowhere.
+    const ScratchFolder outside;
+    const std::string target = outside.path() + "/target";
+    Disk().write(target, "kept");
     std::filesystem::remove(screenshot());
-    std::filesystem::create_directory(screenshot());
+    std::filesystem::create_symlink(target, screenshot());
+    share();
+    const std::string pictures = folder.path() + "/tmp";
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directory_symlink(outside.path(), pictures);
+    share();
+    EXPECT_EQ(readFile(target), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
+
+    std::filesystem::remove_all(folder.path());
+    Disk().write(folder.path(), "no folder");
     game->press(SHARE);
     EXPECT_TRUE(game->shows("No picture could be saved."));
 }

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/resources.h"
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 namespace {
@@ -30,6 +33,42 @@ Vec2 readPngSize(const std::string& file) {
     stream.read(start.data(), start.size()).read(reinterpret_cast<char*>(size.data()), sizeof size);
     if (!stream || !std::ranges::equal(start, START)) throwUnreadable(file);
     return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
+}
+
+// What an encoder writes, kept in memory, so that the file can be put in place as a whole.
+std::optional<std::string> encoded(const std::function<int(SDL_RWops*)>& encode) {
+    struct Buffer {
+        std::string bytes;
+        std::size_t position = 0;
+    };
+    Buffer buffer;
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream) return std::nullopt;
+    stream->hidden.unknown.data1 = &buffer;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return std::ssize(static_cast<Buffer*>(self->hidden.unknown.data1)->bytes);
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        Buffer& to = *static_cast<Buffer*>(self->hidden.unknown.data1);
+        Sint64 from = 0;
+        if (whence == RW_SEEK_CUR) from = static_cast<Sint64>(to.position);
+        if (whence == RW_SEEK_END) from = std::ssize(to.bytes);
+        if (from + offset < 0) return -1;
+        to.position = static_cast<std::size_t>(from + offset);
+        return from + offset;
+    };
+    stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) -> std::size_t {
+        Buffer& to = *static_cast<Buffer*>(self->hidden.unknown.data1);
+        const std::size_t length = size * count;
+        if (to.bytes.size() < to.position + length) to.bytes.resize(to.position + length);
+        to.bytes.replace(to.position, length, static_cast<const char*>(data), length);
+        to.position += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops*) { return 0; };
+    if (encode(stream.get()) != 0) return std::nullopt;
+    return std::move(buffer.bytes);
 }
 
 std::vector<MaskPatch> brightRuns(const Bitmap& bitmap, int row) {
@@ -93,8 +132,13 @@ bool saveBitmap(const Bitmap& bitmap, const std::string& file) {
                                            bitmap.bytesPerRow(), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface) return false;
-    if (file.ends_with(".jpg")) return IMG_SaveJPG(surface.get(), file.c_str(), JPEG_QUALITY) == 0;
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    const bool isJpeg = file.ends_with(".jpg");
+    const std::optional<std::string> bytes = encoded([&surface, isJpeg](SDL_RWops* stream) {
+        return isJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, JPEG_QUALITY)
+                      : IMG_SavePNG_RW(surface.get(), stream, 0);
+    });
+    Disk disk;
+    return bytes && !replaceFile(file, *bytes, disk);
 }
 
 Picture::Picture(std::string file) : file_(std::move(file)), size_(readPngSize(file_)) {}

@@ -39,7 +39,8 @@ private:
 
 // A missing or broken file is an `Error` that names it.
 Bitmap loadBitmap(const std::string& file);
-// A JPEG when the name ends in ".jpg", else a PNG. Answers whether it was written.
+// A JPEG when the name ends in ".jpg", else a PNG, in place of what stands there, which is never written through.
+// Answers whether it was written.
 bool saveBitmap(const Bitmap& bitmap, const std::string& file);
 
 // A rectangle of a mask's pixels that are all equally bright.

@@ -12,6 +12,7 @@
 #include "platform/native/system.h"
 #include "platform/physics/physics.h"
 #include "platform/random.h"
+#include "platform/storage/folderLock.h"
 #include "platform/storage/storage.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/tween.h"
@@ -45,11 +46,14 @@ private:
 
 struct Platform::Services {
     Services(Host& host, const PlatformOptions& options)
-        : audio(g_audio, host.audioOutput()),
+        : folderLock(options.dataFolder),
+          audio(g_audio, host.audioOutput()),
           storage(g_storage, options.dataFolder),
           system(g_system, options.device, host),
           stage(g_stage, screenOf(options.device, options.contentSize)) {}
 
+    // First, so that a second game on the folder stops before it has opened or touched anything.
+    FolderLock folderLock;
     Published<RandomGenerator> random{g_random};
     Published<Scheduler> scheduler{g_scheduler};
     Published<Tweens> tweens{g_tweens};

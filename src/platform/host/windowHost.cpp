@@ -12,6 +12,7 @@
 #include "platform/audio/audio.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
+#include "platform/host/browser.h"
 #include "platform/host/desktopInput.h"
 #include "platform/resources.h"
 
@@ -136,7 +137,8 @@ std::tm WindowHost::localTime(std::int64_t seconds) const {
 }
 
 bool WindowHost::openInBrowser(const std::string& address) const {
-    return SDL_OpenURL(address.c_str()) == 0;
+    // The system's own way answers only whether the opener could be looked for.
+    return startBrowser(address);
 }
 
 }  // namespace zelkor

@@ -1,10 +1,10 @@
 #include "platform/native/eventLog.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/native/system.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/storage.h"
 
 namespace zelkor {
@@ -23,7 +23,8 @@ void EventLog::append(const std::string& name, const std::map<std::string, std::
         std::filesystem::rename(file, file + ".old", error);
         if (error) return;
     }
-    std::ofstream(file, std::ios::app) << line;
+    Disk disk;
+    appendFile(file, line, disk);
 }
 
 }  // namespace zelkor

@@ -7,6 +7,7 @@
 #include "platform/native/popup.h"
 #include "platform/native/popupStyle.h"
 #include "platform/native/system.h"
+#include "platform/storage/disk.h"
 #include "platform/storage/storage.h"
 
 namespace zelkor {
@@ -43,7 +44,9 @@ void addPost(Group& column, const Post& post) {
 std::string temporaryFile(std::string_view name) {
     std::error_code ignored;  // writing the file will fail in its turn
     const std::filesystem::path folder = std::filesystem::absolute(g_storage->folder(), ignored) / "tmp";
-    std::filesystem::create_directories(folder, ignored);
+    // A link here could lead the picture anywhere.
+    if (Disk disk; standsAt(folder) && !isFolder(folder)) setAside(folder, disk);
+    std::filesystem::create_directory(folder, ignored);
     return (folder / name).lexically_normal();
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace zelkor {
@@ -13,20 +12,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool exists(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
-
 std::string backupOf(const std::string& path) {
     return path + ".bak";
-}
-
-std::string freeNameBeside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        std::string name = fmt::format("{}.unreadable-{}", path, number);
-        if (!exists(name)) return name;
-    }
 }
 
 std::string encode(const Record& record) {
@@ -63,8 +50,8 @@ Record Storage::load(const std::string& name) {
 
 bool Storage::save(const std::string& name, const Record& record) {
     const std::string path = pathOf(name);
-    const bool isSaved = disk_->makeFolder(folder_) && write(path, record);
-    if (!isSaved) fmt::print(stderr, "zelkor: can't write {}\n", path);
+    const bool isSaved = attempt(disk_->makeFolder(folder_), folder_) && write(path, record);
+    if (!isSaved) fmt::print(stderr, "zelkor: can't write {}\n", failedPath_);
     return isSaved;
 }
 
@@ -73,26 +60,33 @@ std::string Storage::pathOf(const std::string& name) const {
 }
 
 std::optional<Record> Storage::readOrSetAside(const std::string& path) {
-    if (!exists(path)) return std::nullopt;
-    std::optional<Record> record = decode(readFile(path).value_or(""));
+    if (!standsAt(path)) return std::nullopt;
+    std::optional<Record> record = decode(readPlainFile(path, MAX_BOX_BYTES).value_or(""));
     if (record) return record;
-    const std::string aside = freeNameBeside(path);
-    const bool isMoved = disk_->rename(path, aside);
-    fmt::print(stderr, "zelkor: {} is unreadable, and is kept as {}\n", path, isMoved ? aside : path);
+    const std::optional<std::string> aside = setAside(path, *disk_);
+    fmt::print(stderr, "zelkor: {} is unreadable, and is kept as {}\n", path, aside.value_or(path));
     return std::nullopt;
 }
 
 bool Storage::write(const std::string& path, const Record& record) {
     const std::optional<Record> previous = readOrSetAside(path);
-    // An unreadable box that could not be moved away stays as it is.
-    if (!previous && exists(path)) return false;
-    if (previous && !replace(backupOf(path), *previous)) return false;
-    return replace(path, record) && disk_->sync(folder_);
+    // An unreadable box that could not be moved away stays as it is, and so does an unreadable backup.
+    if (!attempt(previous || !standsAt(path), path)) return false;
+    if (previous) {
+        const std::string backup = backupOf(path);
+        if (!attempt(readOrSetAside(backup) || !standsAt(backup), backup) || !replace(backup, *previous)) return false;
+    }
+    return replace(path, record) && attempt(disk_->sync(folder_), folder_);
 }
 
 bool Storage::replace(const std::string& path, const Record& record) {
-    const std::string draft = path + ".tmp";
-    return disk_->write(draft, encode(record)) && disk_->sync(draft) && disk_->rename(draft, path);
+    const std::optional<std::string> failed = replaceFile(path, encode(record), *disk_);
+    return attempt(!failed, failed.value_or(path));
+}
+
+bool Storage::attempt(bool isDone, const std::string& path) {
+    if (!isDone) failedPath_ = path;
+    return isDone;
 }
 
 }  // namespace zelkor
