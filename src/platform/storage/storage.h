@@ -17,7 +17,7 @@ using Record = std::map<std::string, StoredValue, std::less<>>;
 
 class Storage {
 public:
-    // A box is never larger than this: a full profile writes under 8 KiB.
+    // A box is never larger than this: the largest record, a profile with every number at its longest, takes 2.3 KiB.
     static constexpr std::uintmax_t MAX_BOX_BYTES = 1024 * 1024;
 
     // The folder is made by the first save.
