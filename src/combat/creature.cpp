@@ -45,6 +45,34 @@ SpriteDescriptor spawnFlashSprite() {
 
 }  // namespace
 
+SpriteDescriptor fallbackSprite() {
+    constexpr double STRIDE = 600, SWING = 500;
+    return {.name = "Art/heroSprite.png",
+            .size = 32,
+            .frames = 24,
+            .sheetWidth = 192,
+            .sheetHeight = 128,
+            .spriteScale = 2,
+            .sequenceData = {{"idleDown", {1}, 1, ONCE},
+                             {"moveDown", {1, 2, 1, 3}, STRIDE},
+                             {"attackDown", {4, 5, 6, 1}, SWING, ONCE},
+                             {"blockDown", {4}, 1, ONCE},
+                             {"hurtDown", {6}, 1, ONCE},
+                             {"idleUp", {7}, 1, ONCE},
+                             {"moveUp", {7, 8, 7, 9}, STRIDE},
+                             {"attackUp", {10, 11, 12, 7}, SWING, ONCE},
+                             {"blockUp", {10}, 1, ONCE},
+                             {"hurtUp", {12}, 1, ONCE},
+                             {"idleRight", {13}, 1, ONCE},
+                             {"moveRight", {14, 15, 14, 16}, STRIDE},
+                             {"attackRight", {17, 18, 19, 13}, SWING, ONCE},
+                             {"blockRight", {17}, 1, ONCE},
+                             {"hurtRight", {19}, 1, ONCE},
+                             {"die", {21, 22, 23}, g_deathAnimationTime, ONCE},
+                             // The two cells that nothing else shows.
+                             {"fall", {20, 24}, 300}}};
+}
+
 Creature::Creature(std::shared_ptr<CreatureParams> table)
     : paramsTable_(std::move(table)),
       params(*paramsTable_),
@@ -170,6 +198,7 @@ bool Creature::changeState(State next) {
     walkShown_ = false;
     moveSound_ = params.moveSound;
     resetShadow();
+    mirrorForFacing();
     setDamping(next == State::STUNNED || next == State::DEAD ? params.stunLinearDamping : params.linearDamping);
     return true;
 }

@@ -231,7 +231,8 @@ void Creature::deadState() {
     } else if (stateTime > BODY_LIFETIME && hasBody() && !isFalling) {
         removeBody();
     } else if (stateTime > CORPSE_LIFETIME) {
-        destroy();
+        // Only the creature leaves the world: what is seen of it stays until the run ends.
+        remove();
     }
 }
 

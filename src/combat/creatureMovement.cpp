@@ -44,8 +44,9 @@ bool Creature::setFacing(Vec2 direction) {
     return true;
 }
 
+// A spin is drawn the same way round, whichever way it heads.
 void Creature::mirrorForFacing() {
-    const double side = facing == Facing::LEFT ? -1 : 1;
+    const double side = facing == Facing::LEFT && state != State::WHIRLWIND ? -1 : 1;
     sprite->xScale = std::copysign(sprite->xScale, side);
     shadow->x = std::copysign(shadow->x, side);
 }
@@ -90,6 +91,7 @@ void Creature::loadSprite(const SpriteDescriptor& descriptor) {
     sprite->setScale(sprite->yScale * params.scale);
     sprite->play("idleDown");
     sprite->toBack();
+    // Under the figure: drawn over it, the shadow would grey its feet.
     shadow->toBack();
     mirrorForFacing();
 }

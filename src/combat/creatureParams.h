@@ -36,6 +36,9 @@ inline constexpr double g_timeTillNextDamage = 400;
 inline constexpr double g_timeTillNextPush = 600;  // by the hero's abilities
 inline constexpr double g_deathAnimationTime = 1000;
 
+// The look of a creature whose kind brings none of its own; every kind does.
+SpriteDescriptor fallbackSprite();
+
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): grouped by meaning, and there is one to a creature
 struct CreatureParams {
     CreatureName name = CreatureName::UNDEFINED;
@@ -47,7 +50,7 @@ struct CreatureParams {
     bool treasureKey = false;
 
     // Look.
-    SpriteDescriptor defaultSprite;
+    SpriteDescriptor defaultSprite = fallbackSprite();
     std::optional<SpriteDescriptor> shieldSprite;
     double scale = 1;
     int spriteDirections = 3;          // or 1

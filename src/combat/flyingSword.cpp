@@ -36,8 +36,9 @@ void FlyingSword::enterFrame() {
 }
 
 void FlyingSword::collision(Node& other) {
+    const bool cuts = state_ == Flight::THROW || state_ == Flight::OUT_OF_CONTROL;
     auto* target = dynamic_cast<Creature*>(&other);
-    if (state_ == Flight::RETURN_TO_OWNER || !target || !target->canBeAttacked()) return;
+    if (!cuts || !target || !target->canBeAttacked()) return;
     hit(*target);
 
     if (std::exchange(state_, Flight::OUT_OF_CONTROL) == Flight::THROW) AM->playOnce("Sound/swordWhirl.mp3");
@@ -86,6 +87,14 @@ void FlyingSword::home() {
     rotation = angleOf(direction) + 180;
     body()->setAngularVelocity(0);
     body()->setLinearVelocity(direction * 1.5 * std::max(250 - 0.6 * distance, 200.0));
+}
+
+void FlyingSword::comeToRest() {
+    state_ = Flight::AT_REST;
+    body()->setLinearVelocity({});
+    body()->setAngularVelocity(0);
+    body()->setSensor(true);
+    stopFlyingSound();
 }
 
 void FlyingSword::playFlyingSound(std::string_view path) {

@@ -16,10 +16,12 @@ public:
     explicit FlyingSword(Hero& owner);
 
     void enterFrame();
+    // Its thrower is dead: it lies where it is and cuts no one.
+    void comeToRest();
     void destroy();
 
 private:
-    enum class Flight { THROW, OUT_OF_CONTROL, RETURN_TO_OWNER };
+    enum class Flight { THROW, OUT_OF_CONTROL, RETURN_TO_OWNER, AT_REST };
 
     void collision(Node& other);
     void hit(Creature& target);

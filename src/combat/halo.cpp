@@ -80,6 +80,7 @@ void Halo::powerUp() {
 
 void Halo::engulf() {
     beginCeremony();
+    spike = FLARE;
     tweenInTurn(*this, {{.time = 2000, .scale = 10, .alpha = CASTING},
                         {.time = 1500, .delay = 1500, .scale = 100, .alpha = 0.9}});
 }

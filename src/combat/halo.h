@@ -12,13 +12,15 @@ class Halo final : public Group {
 public:
     // Levels of `brightness`.
     static constexpr double RESTING = 0.2, SPINNING = 0.3, CASTING = 0.7;
+    // The `spike` that he is made with, and that crowns him the Zelkor: it dies away in about 2.2 s.
+    static constexpr double FLARE = 2;
 
     // At 0 the halo is left to its tweens.
     double brightness = RESTING;
     // A factor on the brightness, from the player's total power.
     double power = 1;
     // A flare on top of it, which dies away.
-    double spike = 2;
+    double spike = FLARE;
 
     // It starts hidden.
     explicit Halo(ClassName wearer);

@@ -9,6 +9,7 @@
 #include "combat/halo.h"
 #include "frame/clock.h"
 #include "interface/ui.h"
+#include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "settings.h"
 
@@ -123,6 +124,10 @@ void Hero::spawnState() {
     if (state == State::SPAWN) return;
     g_ui->showAttackUI(hasSword);
     g_ui->showUI(true);
+}
+
+void Hero::onSpawn() {
+    g_dailySacrifices->dailyStartup();
 }
 
 void Hero::idleState() {

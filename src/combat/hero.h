@@ -99,6 +99,7 @@ public:
 private:
     // hero.cpp.
     void spawnState() override;
+    void onSpawn() override;
     void idleState() override;
     void ownState() override;
     double topSpeed() const override;
@@ -125,6 +126,8 @@ private:
     // heroAbilities.cpp.
     void buildAbilities();
     void cleanUp();
+    // Each reads his numbers, so none may outlive him.
+    void destroyAbilities();
     double pushFalloff(Vec2 point) const;
 
     // heroFates.cpp.
@@ -134,7 +137,7 @@ private:
     void getFisted();
     void showDeath() override;
 
-    // Empty once he is dead.
+    // Without the push wave, the inferno and the whirlwind once he is dead, and empty once he is destroyed.
     std::map<Power, Ref<Ability>> abilities_;
     Ref<Dart> dart_;
     Ref<Bubble> bubble_;

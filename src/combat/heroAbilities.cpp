@@ -33,7 +33,17 @@ void Hero::buildAbilities() {
                   {Power::BUBBLE, bubble_.get()}};
 }
 
+// What would go on acting without him. The freeze blast still lands, and the rest go with his view or his destroy.
 void Hero::cleanUp() {
+    for (const Power name : {Power::PUSH, Power::INFERNO, Power::WHIRLWIND}) {
+        const auto found = abilities_.find(name);
+        if (found == abilities_.end()) continue;
+        if (found->second) found->second->destroy();
+        abilities_.erase(found);
+    }
+}
+
+void Hero::destroyAbilities() {
     for (const auto& [name, ability] : std::exchange(abilities_, {})) {
         if (ability) ability->destroy();
     }

@@ -79,7 +79,9 @@ HitResult Hero::damageEnemy(Creature& target, const Blow& blow) {
     int damage = blow.damage + (gore ? 1 : 0);
     tryCripple(target, damage);
     if (characterClass().damageSoldier && target.params.name == CreatureName::SOLDIER) ++damage;
-    return dealDamage(target, {blow.direction, damage, blow.force}, gore);
+    const HitResult result = dealDamage(target, {blow.direction, damage, blow.force}, gore);
+    g_dailySacrifices->processHit(target, result);
+    return result;
 }
 
 void Hero::tryCripple(Creature& target, int damage) {
@@ -100,6 +102,7 @@ HitResult Hero::takeDamage(const Blow& blow, const Creature* attacker) {
         Creature::takeDamage({blow.direction, g_invincible ? 0 : blow.damage, blow.force}, attacker);
     if (result != HitResult::IGNORED) {
         ++timesHit;
+        g_dailySacrifices->processReceiveHit();
         if (recovery_) {
             recovery_->hitAgain = true;
         } else {

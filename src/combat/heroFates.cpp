@@ -2,6 +2,7 @@
 
 #include "arena/camera.h"
 #include "arena/game.h"
+#include "combat/abilities/dart.h"
 #include "combat/eagle.h"
 #include "combat/fist.h"
 #include "combat/halo.h"
@@ -81,6 +82,7 @@ void Hero::die() {
     if (isDead) return;
     g_dailySacrifices->onPlayerDeath();
     cleanUp();
+    if (dart_) dart_->putDown();
     if (eagle_) eagle_->destroy();
     Creature::die();
     ++g_player->timesDead;
@@ -95,7 +97,7 @@ void Hero::unspawn() {
 }
 
 void Hero::destroy() {
-    cleanUp();
+    destroyAbilities();
     if (eagle_) eagle_->destroy();
     Creature::destroy();
 }

@@ -64,7 +64,7 @@ void Hero::returnSword() {
         stop();
         hold(CATCHING_TIME);
     }
-    if (state != State::WHIRLWIND && state != State::EAGLE) sprite->play("hoistSword");
+    sprite->play("hoistSword");
 }
 
 void Hero::loadShield(bool showOnHud) {

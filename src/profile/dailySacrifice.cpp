@@ -169,6 +169,14 @@ void DailySacrifices::onPlayerDeath() {
     loseRoundProgress();
 }
 
+void DailySacrifices::processReceiveHit() {
+    ++hitsReceived;
+}
+
+void DailySacrifices::dailyStartup() {
+    hasStarted = true;
+}
+
 // Completion. Its timers belong to the run: if that ends first, the next one finds the challenge finished and unpaid.
 
 // The scene waits its turn behind a pause, a dialog or another cut-scene.

@@ -15,12 +15,17 @@ class Creature;
 class Item;
 class SacrificeBar;
 class SacrificeButton;
+enum class HitResult;
 
 // The challenge in force and its progress are values of the profile, so they are saved and wiped with it.
 class DailySacrifices {
 public:
     // Steps are counted only while this is true.
     bool on = false;
+    // A hero has spawned since the launch.
+    bool hasStarted = false;
+    // The blows that heroes have taken since the launch, which no challenge counts yet.
+    int hitsReceived = 0;
 
     DailySacrifices();
     DailySacrifices(const DailySacrifices&) = delete;
@@ -40,6 +45,12 @@ public:
     void processSkeletonKill(const Creature& skeleton);
     void processLevelPass();
     void onPlayerDeath();
+    // No challenge counts the hero's own blows yet.
+    void processHit(const Creature& /*target*/, HitResult /*result*/) {}
+    void processReceiveHit();
+    void dailyStartup();
+    // Before the profile writes its record. The challenge keeps its values there, so it has nothing to add.
+    void onSave() {}
 
     // The HUD's bar and the game-over menu's button, unscaled and at their parent's origin. Both open the dialog,
     // from which `start` may be asked to close the menu and begin a run.

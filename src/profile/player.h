@@ -85,6 +85,8 @@ public:
     bool updateScore = false;
     bool logJoystick = false;
     bool holidays = false;  // from 11 to 26 December, when costumes are worn
+    // A save or a load is under way, or the first load is yet to come. A save asked for meanwhile is refused.
+    bool saveBusy = true;
     Nags nags;
     // The rows keep their addresses for as long as the profile lives.
     std::vector<PowerItem> inventory;

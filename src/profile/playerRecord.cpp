@@ -8,6 +8,7 @@
 #include "frame/data.h"
 #include "interface/ui.h"
 #include "platform/native/system.h"
+#include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "profile/savedRecord.h"
 #include "settings.h"
@@ -15,11 +16,13 @@
 namespace zelkor {
 
 void Player::load() {
+    saveBusy = true;
     Data->load(g_useSSL ? g_saveFileName : "nosecretsBetaX");
     // Of a record, only the keys matter here: they say what to ask the box for.
     Record record = writeRecord(*this);
     Data->getTable(record);
     adopt(record);
+    saveBusy = false;
 }
 
 void Player::adopt(const Record& record) {
@@ -43,6 +46,10 @@ void Player::applyDemoLevels() {
 }
 
 bool Player::save() {
+    // The next save writes everything again.
+    if (saveBusy) return false;
+    saveBusy = true;
+    g_dailySacrifices->onSave();
     musicOn = g_music;
     soundOn = g_sound;
     Data->clear();
@@ -53,6 +60,7 @@ bool Player::save() {
     if (std::exchange(logJoystick, false)) logEvent(fmt::format("FIXED JOYSTICK = {}", fixedJoystick));
     // A frame later, since a save comes in the middle of other things, pausing among them.
     if (!isWritten && !std::exchange(wasToldOfFailedSave_, true)) lifetime_.after(0, [this] { reportFailedSave(); });
+    saveBusy = false;
     return isWritten;
 }
 

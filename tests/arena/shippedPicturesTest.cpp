@@ -7,6 +7,7 @@
 #include <set>
 
 #include "combat/characters.h"
+#include "combat/creatureParams.h"
 #include "interface/buttonSheet.h"
 #include "platform/display/picture.h"
 #include "platform/display/sprite.h"
@@ -57,7 +58,8 @@ void expectDrawn(const Sheet& sheet, const std::set<int>& frames) {
     }
 }
 
-// A fight of every kind, in and out of costume, the hero in every class and look, the buttons and the pause screen.
+// A fight of every kind, in and out of costume, the hero in every class and look, the look of a kind that brings none,
+// the buttons and the pause screen.
 TEST_F(ShippedPicturesTest, EveryFrameThatIsShownIsCutAsItsSheetSaysAndDrawn) {
     std::map<std::string, std::pair<Sheet, std::set<int>>> shown;
     for (const char* date : {"2026-03-01T12:00:00", "2026-12-20T12:00:00"}) {
@@ -78,6 +80,7 @@ TEST_F(ShippedPicturesTest, EveryFrameThatIsShownIsCutAsItsSheetSaysAndDrawn) {
             }
             loadCharacterSprite(figures, classSelectSprite(each.id));
         }
+        loadCharacterSprite(figures, fallbackSprite());
         for (int frame = 1; frame <= buttonSheet().frameCount(); ++frame) figures.add<Image>(buttonSheet(), frame);
         collect(*g_stage, shown);
         figures.remove();
@@ -87,8 +90,9 @@ TEST_F(ShippedPicturesTest, EveryFrameThatIsShownIsCutAsItsSheetSaysAndDrawn) {
     }
     std::set<std::string> paths;
     for (const auto& [key, sheetAndFrames] : shown) paths.insert(sheetAndFrames.first.path());
-    for (const char* path : {"Art/heroHolidaysNoSwordShield.png", "Art/soldierShield1Holidays.png",
-                             "Art/necromancer.png", "Art/pillar_01.png", "Art/spawnSprite.png", "UI/pauseButton.png"}) {
+    for (const char* path :
+         {"Art/heroHolidaysNoSwordShield.png", "Art/soldierShield1Holidays.png", "Art/necromancer.png",
+          "Art/pillar_01.png", "Art/heroSprite.png", "Art/spawnSprite.png", "UI/pauseButton.png"}) {
         EXPECT_TRUE(paths.contains(path)) << path;
     }
     for (const auto& [key, sheetAndFrames] : shown) expectDrawn(sheetAndFrames.first, sheetAndFrames.second);

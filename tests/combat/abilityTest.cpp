@@ -1,4 +1,5 @@
 #include "combat/combatTest.h"
+#include "combat/flyingSword.h"
 
 namespace zelkor {
 namespace {
@@ -160,7 +161,16 @@ TEST_P(AbilityTest, InfernoLightsWhatIsInItsConeAndLetsShotsPass) {
     EXPECT_TRUE(shot->on);
 }
 
-using CastingTest = CombatTest;
+class CastingTest : public CombatTest {
+protected:
+    // While it is out of his hand.
+    static FlyingSword* thrownSword() {
+        for (int i = 0; i < g_backgroundLayer->numChildren(); ++i) {
+            if (auto* sword = dynamic_cast<FlyingSword*>(&g_backgroundLayer->child(i))) return sword;
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(CastingTest, AButtonCastsAndThenWaitsForItsCooldownWhichEnergyShortens) {
     begin({Power::PUSH, Power::ENERGY});
@@ -231,6 +241,52 @@ TEST_F(CastingTest, ASwingCutsTheInfernoShortThoughItsEmbersStillBurn) {
     EXPECT_FALSE(late.onFire);
 }
 
+TEST_F(CastingTest, ASpinIsDrawnTheSameWayRoundWhicheverWayHeFaces) {
+    begin({Power::WHIRLWIND});
+    g_hero->changeFacing(LEFT);
+    EXPECT_LT(g_hero->sprite->xScale, 0);
+    game->key("1");
+    EXPECT_GT(g_hero->sprite->xScale, 0);
+    game->key("a", KeyPhase::DOWN);
+    wait(300);
+    EXPECT_GT(g_hero->sprite->xScale, 0) << "steering left";
+    ASSERT_TRUE(waitUntil([] { return g_hero->isMoving() || g_hero->isIdle(); }));
+    EXPECT_LT(g_hero->sprite->xScale, 0);
+}
+
+// The push wave, the flame and the spin end with him; a blast and a sword already on their way do not.
+TEST_F(CastingTest, WhatIsOnItsWayAtHisDeathGoesOnWithoutHim) {
+    begin({Power::FREEZE});
+    Npc& frozen = dummy({50, 0});
+    g_hero->useAbility(Power::FREEZE);
+    g_hero->die();
+    EXPECT_TRUE(waitUntil([&] { return frozen.frozen; }, 500));
+
+    begin({Power::DART});
+    Npc& bystander = dummy({-60, 60});
+    g_hero->useAbility(Power::DART);
+    wait(900);
+    const Ref sword = thrownSword();
+    ASSERT_TRUE(sword);
+    g_hero->die();
+    const Vec2 where = sword->position();
+    wait(1000);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->position(), where) << "it is left where it was";
+    bystander.setPosition(where);
+    wait(500);
+    EXPECT_EQ(bystander.health, bystander.maxHealth) << "and cuts no one";
+
+    begin({Power::DART});
+    g_hero->useAbility(Power::DART);
+    wait(300);
+    g_hero->die();
+    wait(800);
+    EXPECT_FALSE(thrownSword()) << "a dead man throws nothing";
+    EXPECT_TRUE(g_hero->hasSword);
+    EXPECT_FALSE(g_hero->isAiming());
+}
+
 class InterruptedAbilityTest : public CombatTest, public testing::WithParamInterface<Power> {
 protected:
     static int soundsPlaying() {
@@ -267,7 +323,8 @@ TEST_P(InterruptedAbilityTest, LeavesNothingBehindAHeroWhoDiesOrIsRemoved) {
     EXPECT_EQ(whatIsLeft([&] {
                   use();
                   g_hero->die();
-                  EXPECT_EQ(g_physics->bodyCount(), std::get<1>(nothing) + 1) << "his own is the only body";
+                  const int thrown = GetParam() == Power::DART ? 1 : 0;
+                  EXPECT_EQ(g_physics->bodyCount(), std::get<1>(nothing) + 1 + thrown) << "his own, and his sword's";
                   wait(300);
               }),
               nothing);

@@ -218,5 +218,17 @@ TEST_F(CreatureTest, ACorpseSinksIntoTheBackgroundLosesItsBodyAndFadesAway) {
     EXPECT_TRUE(waitUntil([&] { return !enemy && !view; }, 4000));
 }
 
+TEST_F(CreatureTest, ACorpseThatNeverFadesLeavesTheWorldAfterAMinuteButStaysInSight) {
+    NpcParams params = dummyParams();
+    params.decayTime = 10'000'000;
+    const Ref enemy = &dummy({60, 0}, params);
+    const Ref view = enemy->view.get();
+    enemy->die();
+    EXPECT_NEAR(timeUntil([&] { return !enemy; }, 70'000), 60'000, SLACK);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parent(), g_backgroundLayer);
+    EXPECT_TRUE(view->isVisible);
+}
+
 }  // namespace
 }  // namespace zelkor

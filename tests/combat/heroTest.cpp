@@ -1,5 +1,6 @@
 #include "arena/item.h"
 #include "combat/combatTest.h"
+#include "profile/dailySacrifice.h"
 
 namespace zelkor {
 namespace {
@@ -155,6 +156,32 @@ TEST_F(HeroTest, RegenGivesAHeartBackUnlessHeIsHitAgain) {
     EXPECT_EQ(g_hero->health, 2);
     hurt();
     EXPECT_NEAR(timeUntil([] { return g_hero->health == 2; }), 8000, SLACK);
+}
+
+TEST_F(HeroTest, HeHoistsTheSwordHeCatchesWhateverHeIsDoing) {
+    begin();
+    for (const State state : {State::IDLE, State::MOVE, State::STUNNED, State::WHIRLWIND, State::EAGLE}) {
+        g_hero->looseSword();
+        g_hero->changeState(state);
+        g_hero->returnSword();
+        EXPECT_EQ(g_hero->sprite->sequence(), "hoistSword") << static_cast<int>(state);
+        EXPECT_TRUE(g_hero->hasSword);
+    }
+}
+
+TEST_F(HeroTest, TheDailyChallengeHearsOfHisSpawnAndOfTheBlowsThatReachHim) {
+    launch();
+    EXPECT_FALSE(g_dailySacrifices->hasStarted);
+    begin();
+    EXPECT_TRUE(g_dailySacrifices->hasStarted);
+
+    const int before = g_dailySacrifices->hitsReceived;
+    hurt();
+    waitOutDamageGate();
+    g_hero->changeState(State::WHIRLWIND);
+    hurt();
+    EXPECT_EQ(g_dailySacrifices->hitsReceived, before + 1);
+    EXPECT_EQ(g_hero->timesHit, 1);
 }
 
 TEST_F(HeroTest, DeathEndsTheRunFourSecondsLaterButNotTheNextOne) {

@@ -59,6 +59,18 @@ TEST_F(SavedRecord, ALevelIsSavedAsTheStartOfItsBlock) {
     }
 }
 
+TEST_F(SavedRecord, ASaveWhileAnotherIsUnderWayIsRefusedAndTheBoxKeepsWhatItHad) {
+    ASSERT_TRUE(player->save());
+    player->xp = 500;
+    player->saveBusy = true;
+    EXPECT_FALSE(player->save());
+    EXPECT_THAT(saved(), testing::IsSupersetOf(Record{{"xp", 0.0}}));
+
+    player->saveBusy = false;
+    EXPECT_TRUE(player->save());
+    EXPECT_THAT(saved(), testing::IsSupersetOf(Record{{"xp", 500.0}}));
+}
+
 TEST_F(SavedRecord, TheSoundSettingsComeBackAtLaunch) {
     g_music = false;
     player->save();

@@ -26,7 +26,7 @@ void Dart::cast() {
     toBack();
 
     windUp_ = after(delay - WIND_UP_TIME, [this] { windUp(); });
-    after(delay, [this] { letFly(); });
+    letFly_ = after(delay, [this] { letFly(); });
 }
 
 void Dart::windUp() {
@@ -44,6 +44,13 @@ void Dart::letFly() {
 void Dart::enterFrame() {
     if (isAiming()) rotation = hero_.getAngle();
     if (sword_) sword_->enterFrame();
+}
+
+void Dart::putDown() {
+    windUp_.cancel();
+    letFly_.cancel();
+    isVisible = false;
+    if (sword_) sword_->comeToRest();
 }
 
 void Dart::destroy() {

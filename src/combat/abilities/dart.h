@@ -18,6 +18,8 @@ public:
 
     void cast() override;
     void enterFrame() override;
+    // At his death: a throw still to come is called off, and a sword in the air stops where it is.
+    void putDown();
     void destroy() override;
 
 private:
@@ -25,6 +27,7 @@ private:
     void letFly();
 
     Task windUp_;
+    Task letFly_;
     Ref<FlyingSword> sword_;
 };
 

@@ -127,6 +127,8 @@ void paintHeroes(Gallery& gallery) {
     paintClass(gallery, "ninja", NINJA);
     paintClass(gallery, "dwarf", DWARF);
     paintClass(gallery, "zelkor", ZELKOR);
+    // What a creature looks like if its kind brings no sprite; every kind does.
+    gallery.add("Art/heroSprite.png", fallbackSheet(withoutShield(HERO)));
 }
 
 }  // namespace forge

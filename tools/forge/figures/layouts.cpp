@@ -59,11 +59,11 @@ public:
         return fall().bones(1.6, 1.5).bones(1.1, 2.4);
     }
 
-    Canvas toSheet(int rows) const {
+    Canvas toSheet(int rows, int columns = COLUMNS) const {
         for (std::size_t i = 0; i < cells_.size(); ++i) {
             if (touchesEdge(cells_[i])) throw std::runtime_error(fmt::format("frame {} overflows its cell", i + 1));
         }
-        return sheet(cells_, COLUMNS, rows);
+        return sheet(cells_, columns, rows);
     }
 
 private:
@@ -103,6 +103,16 @@ Canvas heroSheet(const Look& look) {
         .add({CAST[DOWN], CAST[UP], CAST[RIGHT]})                               // 29-31
         .add({COIL[DOWN], COIL[UP], flaring(feeling(COIL[RIGHT], FIERCE), 0)})  // 32-34
         .toSheet(5);
+}
+
+Canvas fallbackSheet(const Look& look) {
+    return Frames(look, SWORDPLAY)
+        .opening()
+        .blow(RIGHT)         // 17-19
+        .add({falling(1)})   // 20
+        .collapse()          // 21-23
+        .add({falling(-1)})  // 24
+        .toSheet(4, 6);
 }
 
 Canvas soldierSheet(const Look& look) {
