@@ -9,6 +9,7 @@
 #include "combat/hero.h"
 #include "core.h"
 #include "enemies/npc.h"
+#include "frame/clock.h"
 #include "frame/effects.h"
 #include "frame/flashText.h"
 #include "frame/floatingText.h"
@@ -41,7 +42,9 @@ Game::Game() {
     g_game = this;
     g_score = 0;
     g_bestTime = 0;
-    g_lastFallingCryTime = g_lastWordTime = 0;
+    g_lastFallingCryTime = 0;
+    // No fanatic speaks in the first moments of a launch.
+    g_lastWordTime = g_time;
     AM->isGameOver = [game = Ref(this)] { return game && game->isGameOver(); };
 }
 

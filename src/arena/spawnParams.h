@@ -30,6 +30,11 @@ struct SpawnParams {
     std::optional<double> persistance;
     std::optional<int> xp;
     std::optional<int> health;
+    std::optional<int> score;
+    std::optional<double> speed;
+    std::optional<double> attackStart;
+    std::optional<double> attackEnd;
+    std::optional<bool> bleeds;
     // Makes it a minion of the boss with this title.
     std::string_view bossSpawnOf;
     // The wave that a cake's end releases; it lies in a wave table.

@@ -31,6 +31,7 @@ ItemParams chestParams(Vec2 position) {
     return {.name = ItemName::TREASURE_CHEST,
             .position = position,
             .animation = look,
+            // As wide as the chest; a wider one shows past its sides.
             .shadow = ItemShadow{{-0.4, 9.5}, {1.3, 1}},
             .density = 2,
             .duration = 35000,

@@ -8,7 +8,8 @@ namespace {
 
 class Fangz final : public Bat {
 public:
-    using Bat::Bat;
+    Fangz(NpcParams table, const FlightParams& flight, bool bleedsWhenHurt)
+        : Bat(std::move(table), flight), bleedsWhenHurt_(bleedsWhenHurt) {}
 
     void die() override {
         if (!isDead) g_game->instaKillEnemies();
@@ -18,10 +19,17 @@ public:
 private:
     void showDamage() override {
         forceFlee_ = true;
+        if (bleedsWhenHurt_) {
+            Bat::showDamage();
+            return;
+        }
         startDamageFlicker();
         if (!frozen) setHurtFacing();
         g_effects->play(EffectType::PUFF, *this);
     }
+
+    // Its hurts puff unless whoever made it asks for blood.
+    bool bleedsWhenHurt_;
 };
 
 }  // namespace
@@ -56,7 +64,7 @@ Npc& createBossBat(const SpawnParams& overrides) {
                               .groundDropRate = 0.8,
                               .idleDelay = 100,
                               .stunAnglurImpulse = 30};
-    return createNPC<Fangz>(std::move(p), overrides, flight);
+    return createNPC<Fangz>(std::move(p), overrides, flight, overrides.bleeds.value_or(false));
 }
 
 }  // namespace zelkor

@@ -110,6 +110,7 @@ NpcParams bigSlimeParams(std::string path, std::vector<int> leapFrames) {
     p.moveSound = AM->load("Sound/slimeBigMove.mp3");
     p.shadowOffset = -4;
     p.jumpShadowOffset = 6;
+    // As wide as the dome of jelly; a wider one sticks out on both sides like a plank.
     p.shadowScale = 3.2;
     p.defaultSprite = {.name = std::move(path),
                        .size = 64,
@@ -147,11 +148,10 @@ Npc& createBigSlime(const SpawnParams& overrides) {
     p.attackForce = 8;
     p.jumpForce = 5;
     p.attackDelay = 80;
-    p.attackStart = 1650;
-    p.attackEnd = p.attackStart + 500;
+    p.attackStart = 1550;
     p.attackRest = 100;
     p.killedHeroMsgs = {"boop!"};
-    return createNPC<BigSlime>(std::move(p), overrides, GREEN_SPLITTING);
+    return addNPC<BigSlime>(timedLeap(overridden(std::move(p), overrides), 100, 500), GREEN_SPLITTING);
 }
 
 Npc& createBigRedSlime(const SpawnParams& overrides) {
@@ -174,10 +174,9 @@ Npc& createBigRedSlime(const SpawnParams& overrides) {
     p.jumpForce = 10;
     p.attackDelay = 70;
     p.attackStart = 800;
-    p.attackEnd = p.attackStart + 400;
     p.attackRest = 50;
     p.killedHeroMsgs = {"boop!!"};
-    return createNPC<BigSlime>(std::move(p), overrides, RED_SPLITTING);
+    return addNPC<BigSlime>(timedLeap(overridden(std::move(p), overrides), 0, 400), RED_SPLITTING);
 }
 
 }  // namespace zelkor

@@ -115,9 +115,10 @@ double Bat::steeredSpeed(double across) const {
     if (isOutOfBounds) goal *= std::abs(x) > FAR_OUT ? HURRY_FROM_AFAR : HURRY;
 
     const double change = goal * agility * g_msPerFrame;
-    // Flying the wrong way it always turns back, however fast it was flung.
-    const bool isTooFast = across * goal > 0 && std::abs(across) > std::abs(goal);
-    return isTooFast ? across - change : across + change;
+    if (std::abs(across) < std::abs(goal)) return across + change;
+    if (std::abs(across) > std::abs(goal) && across * goal > 0) return across - change;
+    // Flung the wrong way faster than it flies, it is carried on until the air has slowed it.
+    return across;
 }
 
 double Bat::AIpursue(const AIDecision& decision) {

@@ -30,6 +30,7 @@ NpcParams bearParams() {
     p.painSound = AM->load("Sound/painDeep.mp3");
     p.deathSound = AM->load("Sound/deathHeavy.mp3");
     p.fallingSound = AM->load("Sound/fallingBear.mp3");
+    // The bear is long and stands low in its cell: its shadow runs under the whole body, just below the paws.
     p.shadowOffset = 3;
     p.shadowScale = 2.4;
     p.spriteDirections = 1;

@@ -74,7 +74,7 @@ public:
 
 private:
     // The steps of each of its own states.
-    enum { STARTING = 1, UNDER_WAY };
+    enum { STARTING = 1, UNDER_WAY, GONE };
 
     void spawnState() override;
     void idleState() override;
@@ -115,6 +115,8 @@ LootGnome::LootGnome(NpcParams table) : Npc(std::move(table)), lootCount_(4 + g_
 }
 
 void LootGnome::enterFrame() {
+    // Through its gate, it only waits to be cleared away.
+    if (state == State::WARP && subState == GONE) return;
     if (state != State::SPAWN) loiterTime_ -= g_msPerFrame;
     Npc::enterFrame();
 }
@@ -363,17 +365,30 @@ void LootGnome::closeGate() {
 }
 
 void LootGnome::escape() {
+    // A second on, the gnome is cleared away, and a chest whose key it took starts to vanish.
+    constexpr double CLEARING_TIME = 1000;
     closeGate();
     if (!g_game->isGameOver()) AM->playOnce("Sound/energyBurst.mp3");
+    removeBody();
+    view->isVisible = false;
+    subState = GONE;
+
     // The key leaves with it, which dooms the chest.
-    if (treasureKey && g_treasureChestInstance) {
+    const Hero* hero = liveHero();
+    if (treasureKey && g_treasureChestInstance && hero && !hero->treasureKey) {
         TreasureChest& chest = *g_treasureChestInstance;
-        chest.after(1000, [&chest] {
-            const Hero* hero = liveHero();
-            if (hero && !hero->treasureKey) chest.killMe = true;
+        // Unless the hero has come by another key in the meantime.
+        chest.after(CLEARING_TIME, [&chest] {
+            const Hero* keeper = liveHero();
+            if (!keeper || !keeper->treasureKey) chest.killMe = true;
         });
     }
-    vanish();
+    removeIfPresent(treasureKey);
+
+    countDead();
+    // Nothing aims at it, blows at it or stops it any more.
+    isDead = true;
+    after(CLEARING_TIME, [this] { destroy(); });
 }
 
 }  // namespace

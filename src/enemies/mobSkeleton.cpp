@@ -102,7 +102,13 @@ void Skeleton::takeFireDamage() {
 void Skeleton::deadState() {
     constexpr double RESURECT_TIME = 5000;
     constexpr double RISING_TIME = 800;
+    // Bones that neither rise nor reach the ground below are cleared away at last.
+    constexpr double CORPSE_LIFETIME = 60000;
     if (!isFalling) settleCorpse();
+    if (subState >= COLLAPSED && stateTime > CORPSE_LIFETIME) {
+        destroy();
+        return;
+    }
 
     if (subState == COLLAPSING) {
         if (stateTime > 200 || criticalHit_) collapse();

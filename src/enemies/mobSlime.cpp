@@ -67,6 +67,12 @@ void Slime::attack() {
     onCrouch();
 }
 
+NpcParams timedLeap(NpcParams merged, double extraStart, double armedTime) {
+    merged.attackStart += extraStart;
+    merged.attackEnd = merged.attackStart + armedTime;
+    return merged;
+}
+
 NpcParams slimeParams() {
     NpcParams p;
     p.name = CreatureName::SLIME;
@@ -91,11 +97,10 @@ Npc& createSlime(const SpawnParams& overrides) {
     p.thinkPeriod = 450;
     p.outOfBounds = 150;
     p.attackDelay = 460;
-    p.attackStart = 870 + random(100, 400);
-    p.attackEnd = p.attackStart + 600;
+    p.attackStart = 870;
     p.jumpForce = 0.45;
     p.defaultSprite = smallSlimeSprite(g_player->holidays ? "Art/greenSlimeHolidays.png" : "Art/greenSlime.png", 500);
-    return createNPC<GreenSlime>(std::move(p), overrides);
+    return addNPC<GreenSlime>(timedLeap(overridden(std::move(p), overrides), random(100, 400), 600));
 }
 
 Npc& createRedSlime(const SpawnParams& overrides) {
@@ -110,11 +115,10 @@ Npc& createRedSlime(const SpawnParams& overrides) {
     p.thinkPeriod = 300;
     p.persistance = 80;
     p.attackDelay = 420;
-    p.attackStart = 685 + random(100, 200);
-    p.attackEnd = p.attackStart + 550;
+    p.attackStart = 685;
     p.jumpForce = 0.58;
     p.defaultSprite = smallSlimeSprite("Art/redSlime.png", 400);
-    return createNPC<RedSlime>(std::move(p), overrides);
+    return addNPC<RedSlime>(timedLeap(overridden(std::move(p), overrides), random(100, 200), 550));
 }
 
 }  // namespace zelkor

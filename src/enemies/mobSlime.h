@@ -19,6 +19,9 @@ protected:
 
 // What every slime has, whatever its size.
 NpcParams slimeParams();
+// Settles the leap once the caller's numbers are in, so that a caller's start is moved on too: the start comes
+// `extraStart` ms later, and the slime stays armed for `armedTime` ms after it, whatever the caller said of that.
+NpcParams timedLeap(NpcParams merged, double extraStart, double armedTime);
 
 Npc& createSlime(const SpawnParams& overrides);
 Npc& createRedSlime(const SpawnParams& overrides);

@@ -63,6 +63,7 @@ Wizard::Wizard(NpcParams table, const BlinkParams& blink)
       blink_(blink),
       lastBlinkCooldown_(g_game->time + blink.firstBlinkAfter - blink.blinkCoolDown),
       blinkImage_(view->add<Image>("Art/blinkEffect.png")) {
+    blinkImage_.setScale(1.2);
     blinkImage_.blendMode = BlendMode::ADD;
     blinkImage_.isVisible = false;
 }

@@ -173,10 +173,17 @@ private:
 extern double g_lastFallingCryTime;
 extern double g_lastWordTime;
 
-// Builds an enemy of a kind and puts it into the object layer.
+// Builds an enemy of a kind from numbers that hold the caller's already, and puts it into the object layer. It is
+// for the kinds that work some of their numbers out from the caller's.
+template <class Kind = Npc, class... Extra>
+Kind& addNPC(NpcParams merged, Extra&&... extra) {
+    return g_objGroup->add<Kind>(std::move(merged), std::forward<Extra>(extra)...);
+}
+
+// Builds an enemy of a kind, the caller's numbers over its own, and puts it into the object layer.
 template <class Kind = Npc, class... Extra>
 Kind& createNPC(NpcParams params, const SpawnParams& overrides, Extra&&... extra) {
-    return g_objGroup->add<Kind>(overridden(std::move(params), overrides), std::forward<Extra>(extra)...);
+    return addNPC<Kind>(overridden(std::move(params), overrides), std::forward<Extra>(extra)...);
 }
 
 }  // namespace zelkor

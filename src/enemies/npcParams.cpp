@@ -29,6 +29,11 @@ NpcParams overridden(NpcParams params, const SpawnParams& overrides) {
     take(params.persistance, overrides.persistance);
     take(params.xp, overrides.xp);
     take(params.health, overrides.health);
+    take(params.score, overrides.score);
+    take(params.speed, overrides.speed);
+    take(params.attackStart, overrides.attackStart);
+    take(params.attackEnd, overrides.attackEnd);
+    take(params.bleeds, overrides.bleeds);
     // A kind without shield points has no use for a shield.
     if (params.shieldHealth > 0) take(params.hasShield, overrides.hasShield);
     params.treasureKey = overrides.treasureKey;

@@ -156,6 +156,22 @@ TEST_F(KindsTest, AChargeDoesNotStunTheDeadBackToLife) {
     EXPECT_EQ(victim.state, State::DEAD);
 }
 
+// It turns back only once the air has slowed it below its own speed.
+TEST_F(KindsTest, ABatFlungAwayFromItsPointIsCarriedOnAndOneFlungTowardsItSlows) {
+    // Its point lies over the middle of the pillar, to its left.
+    for (const auto& [across, isCarriedOn] : {std::pair{200.0, true}, {-200.0, false}}) {
+        startFight();
+        Npc& bat = spawnStill(SpawnType::BAT, {100, 0});
+        bat.body()->setLinearVelocity({across, 0});
+        // Held still, it brakes for one more frame; then only the air slows it, by a hundredth in 100 ms.
+        game->step();
+        const double flying = std::abs(bat.body()->linearVelocity().x);
+        wait(100);
+        const double speed = std::abs(bat.body()->linearVelocity().x);
+        EXPECT_EQ(speed > 0.95 * flying, isCarriedOn) << across << ": " << flying << " became " << speed;
+    }
+}
+
 TEST_F(KindsTest, TheBirdEscapesWithoutAScore) {
     game->spawn(SpawnType::FLAPPY);
     ASSERT_TRUE(waitUntil([] { return g_game->liveEnemies == 0; }, 20'000));
@@ -213,8 +229,12 @@ TEST_F(KindsTest, AGnomeThatEscapesIsGoneAtOnceAndItsKeyDoomsTheChest) {
     ASSERT_TRUE(waitUntil([gnome] { return gnome->state == State::WARP; }, 60'000));
     game->spawn(SpawnType::TREASURE_CHEST, {.position = Vec2{-100, 0}});
     ASSERT_TRUE(waitUntil([] { return g_game->liveEnemies == 0; }));
-    EXPECT_FALSE(gnome);
     EXPECT_EQ(g_game->deadEnemies, 1);
+    // Out of sight and out of reach, it is cleared away a second later.
+    ASSERT_TRUE(gnome);
+    EXPECT_FALSE(gnome->view->isVisible || gnome->hasBody() || g_treasureKeyInstance);
+    EXPECT_TRUE(enemies().empty());
+    EXPECT_TRUE(waitUntil([gnome] { return !gnome; }, 1100));
     EXPECT_TRUE(waitUntil([] { return !g_treasureChestInstance; }, 3000));
 }
 

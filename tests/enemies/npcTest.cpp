@@ -18,6 +18,49 @@ TEST_F(NpcTest, AShieldRaisesScoreAndLootForTheKindsThatCanCarryOne) {
     EXPECT_FALSE(spawn(SpawnType::GOLEM, {0, 100}, {.hasShield = true}).hasShield);
 }
 
+// What a wave or a boss gives replaces the kind's own number, and the kind works out from it whatever follows.
+TEST_F(NpcTest, WhatTheCallerGivesReachesTheEnemy) {
+    const auto leapsAfter = [](double earliest, double latest, double armedTime) {
+        return [=](Npc& slime) {
+            EXPECT_GE(slime.params.attackStart, earliest);
+            EXPECT_LE(slime.params.attackStart, latest);
+            EXPECT_EQ(slime.params.attackEnd, slime.params.attackStart + armedTime);
+        };
+    };
+    const auto bleedsWhenHurt = [](bool bleeds) {
+        return [=](Npc& enemy) {
+            hit(enemy, 1);
+            bool isBleeding = false;
+            for (int index = 0; index < enemy.view->numChildren(); ++index) {
+                const auto* image = dynamic_cast<const Image*>(&enemy.view->child(index));
+                isBleeding |= image && image->isVisible && image->path().find("blood") != std::string::npos;
+            }
+            EXPECT_EQ(isBleeding, bleeds);
+        };
+    };
+    struct Case {
+        SpawnType type;
+        SpawnParams given;
+        std::function<void(Npc&)> holds;
+    };
+    const Case cases[] = {
+        {SpawnType::SOLDIER, {.speed = 60}, [](Npc& soldier) { EXPECT_EQ(soldier.params.speed, 60); }},
+        {SpawnType::SOLDIER,
+         {.hasShield = true, .score = 80},
+         [](Npc& soldier) { EXPECT_EQ(soldier.params.score, 120); }},
+        {SpawnType::SLIME, {.attackStart = 500}, leapsAfter(600, 900, 600)},
+        {SpawnType::RED_SLIME, {.attackStart = 500, .attackEnd = 3000}, leapsAfter(600, 700, 550)},
+        {SpawnType::BIG_SLIME, {.attackStart = 500, .attackEnd = 3000}, leapsAfter(600, 600, 500)},
+        {SpawnType::BIG_RED_SLIME, {.attackStart = 500, .attackEnd = 3000}, leapsAfter(500, 500, 400)},
+        {SpawnType::BOSS_BAT, {.bleeds = true}, bleedsWhenHurt(true)},
+        {SpawnType::BOSS_BAT, {}, bleedsWhenHurt(false)},
+    };
+    for (const auto& [type, given, holds] : cases) {
+        startFight();
+        holds(spawnStill(type, {100, 0}, given));
+    }
+}
+
 TEST_F(NpcTest, AFallScoresHalfAsMuchAgainAndDropsTheLootOnce) {
     const Ref soldier = &spawnStill(SpawnType::SOLDIER, {100, 0});
     soldier->setPosition({Level::radius - 1, 10});
