@@ -40,7 +40,7 @@ void AttackButton::addHint() {
                                     .rotation = 135,
                                     .period = 0.75,
                                     .caption = "Attack",
-                                    .captionPosition = {-90, -14},
+                                    .captionPosition = {-90, -14},  // any nearer, the word would cover the arrow's tail
                                     .scale = 2});
 }
 

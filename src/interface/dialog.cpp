@@ -90,7 +90,8 @@ void Dialog::layOutTexts(const std::string& text, const DialogOptions& options) 
     titleText_.setTextColor(options.titleColor);
     titleText_.place(Anchor::TOP_CENTER, {middle, options.textOffsetY});
     body_.setText(text);
-    // Below the title's band, which stretches with the background.
+    // Its top below the title's band, which stretches with the background: placed by its middle, a long text would
+    // climb into the band.
     body_.place(Anchor::TOP_CENTER, {middle, 30 * options.BGScale + options.textOffsetY});
 }
 

@@ -40,7 +40,7 @@ Readouts::Readouts(double pauseButtonSize)
 
     Button& dailyBar = g_dailySacrifices->createInGameUI(*this);
     dailyBar.setScale(0.55);
-    dailyBar.setPosition(scoreCaption_.position() + Vec2{0.6 * dailyBar.width() * dailyBar.xScale, 32});
+    dailyBar.setPosition(scoreCaption_.position() + Vec2{0.6 * dailyBar.width() * dailyBar.xScale, 29});
 }
 
 void Readouts::reset() {

@@ -80,7 +80,8 @@ void BoostBar::addBoost(const Boost& boost) {
     boosts_.push_back(&tile);
 
     if (!std::exchange(g_player->nags.*boost.nag, false)) return;
-    // Small enough for the gap between two tiles.
+    // Small, calm and midway, so that it fits the gap between two tiles: any larger or further out, it would cover
+    // the tile before.
     const Vec2 gap{-TILE_SPACING / 2 / ITEM_SCALE, 0};
     tile.arrow = &addYellowArrow(tile, {.position = gap, .rotation = 90, .amplitude = 0.15, .scale = 0.55});
     g_player->addXP(boost.gift);

@@ -62,7 +62,7 @@ Group& makePortrait(const CharacterClass& character) {
     figure.setScale(0.7 * FIGURE_SCALE);
     figure.play("animate");
 
-    double top = 102;
+    double top = 95;
     for (const std::string_view line : character.description) {
         NEWTEXT_CENTERED(portrait, line, {middle, top}, g_grayFont, TEXT_SCALE);
         top += LINE_SPACING;

@@ -152,6 +152,7 @@ void dismissSacrificeDialog() {
     g_game->pause(false);
 }
 
+// The announcement hangs under the bar: any higher, its double-size letters would cut into the bar's frame.
 SacrificeBar::SacrificeBar() : Button("UI/sacrificeBar.png", {.caption = {.offset = {42, 34}, .scale = 2}}) {
     constexpr Vec2 TRACK_CENTER{17, 0};
     setOnRelease([this] { open(); });
@@ -201,7 +202,7 @@ void SacrificeBar::endAnnouncement() {
 void SacrificeBar::pointArrow() {
     arrow = &addYellowArrow(
         *this,
-        {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-62, 22}});
+        {.position = {0, 60}, .amplitude = 0.5, .period = 1.2, .caption = ANNOUNCEMENT, .captionPosition = {-40, 60}});
 }
 
 // They would peek out from behind a panel.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "frame/ctrans.h"
 #include "frame/sounds.h"
 #include "frame/tweenChain.h"
 #include "interface/dialog.h"
@@ -175,7 +176,7 @@ void GameOverMenu::start() {
     g_ui->gameOverMenu = this;
     body_.isVisible = true;
     body_.alpha = 1;
-    after(600, [this] { becomeReady(); });
+    timerStash["menuStart"] = after(600, [this] { becomeReady(); });
     mainRow_.tween({.time = 600, .delay = 500, .y = 0, .easing = Easing::OUT_CIRC});
 
     if (std::exchange(g_player->nags.endless, false)) {
@@ -224,6 +225,7 @@ void GameOverMenu::destroy(RunStart next) {
 
     g_ui->resetPowerLabel();
     AM->stopStream({.fadeOut = 1000});
+    cancelAllTimers();
     // This lets go of the interface's focus and of its `gameOverMenu`.
     remove();
     g_game->reset(next);

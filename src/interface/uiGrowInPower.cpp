@@ -47,7 +47,7 @@ public:
         const bool mustBuy = level_ <= Player::firstUserMaxLevel &&
                              std::ranges::any_of(powers, [](const PowerItem* power) { return canBuy(*power); });
 
-        setPosition(screen().contentCenter() - Vec2{0, 93});
+        setPosition(screen().contentCenter() - Vec2{0, 100});
         addTexts(powerGained, powers);
         addTiles(powers, mustBuy);
         if (!mustBuy) addCheckButton();
@@ -61,12 +61,12 @@ public:
 
 private:
     void addTexts(int powerGained, const std::vector<PowerItem*>& powers) {
-        NEWTEXT_CENTERED(*this, "Your sword has grown in power!", {0, -31}, g_headerFont);
-        double top = -5;
-        const auto addLine = [&](const std::string& text) {
-            NEWTEXT_CENTERED(*this, text, {0, top});
-            top += 18;
+        double middle = -13;
+        const auto addLine = [&](const std::string& text, const BMFont* font = nullptr) {
+            add<BMText>(text, font).place(Anchor::CENTER, {0, middle});
+            middle += 18;
         };
+        addLine("Your sword has grown in power!", g_headerFont);
         if (powerGained > 0) addLine(fmt::format("You Gain {} power", powerGained));
         addLine(powers.size() > 1 ? "2 powers have unlocked" : "1 power has unlocked");
         if (powers[0]->type == PowerType::TRAIT) addLine("Passive abilities trigger automatically");

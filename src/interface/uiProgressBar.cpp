@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/ctrans.h"
 #include "frame/sprites.h"
 #include "frame/text.h"
 #include "profile/player.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr int BOSS_EVERY = 10;
 constexpr double CELL = 64;
+// Of the figures' middles above the track, so that they stand on it: any lower, and their feet would hide the pegs
+// that light up and the strip of the run.
+constexpr double FIGURE_RISE = 9;
+constexpr double HERO_RISE = 7;
 
 struct BossFigure {
     std::string_view sheet;
@@ -87,7 +92,7 @@ ProgressBar::ProgressBar(bool won)
         if (level > 0) addBoss(level, level <= std::max(reached, end_));
     }
     hero_ = &loadCharacterSprite(*this, heroFigure());
-    hero_->setPosition({placeOf(start_), -7});
+    hero_->setPosition({placeOf(start_), -HERO_RISE});
 }
 
 double ProgressBar::placeOf(double level) const {
@@ -119,7 +124,7 @@ void ProgressBar::addBoss(int level, bool isMet) {
     SpriteDescriptor descriptor = figure(boss.sheet, boss.frames, boss.sheetSize, {{"idle", boss.idle, boss.idleTime}});
     descriptor.spriteScale = boss.spriteScale;
     Sprite& sprite = loadCharacterSprite(*this, descriptor);
-    sprite.setPosition({placeOf(level) - 1, boss.offset - 9});
+    sprite.setPosition({placeOf(level) - 1, boss.offset - FIGURE_RISE});
     sprite.play();
 }
 
@@ -133,7 +138,9 @@ void ProgressBar::animate() {
 
     for (const auto& [level, peg] : pegs_) {
         const bool isBeaten = level > 0 && level >= start_ && (level < end_ || won_);
-        if (isBeaten) after(walkTime(level - start_), [lit = peg] { lit->fillColor = {255, 255, 0}; });
+        if (!isBeaten) continue;
+        // Each takes the stashed place of the one before, which runs on; all of them go with the bar.
+        timerStash["progressTimer"] = after(walkTime(level - start_), [lit = peg] { lit->fillColor = {255, 255, 0}; });
     }
 }
 

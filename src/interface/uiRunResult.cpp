@@ -37,6 +37,7 @@ double addMeasure(Group& parent, double x, const std::string& achieved, const st
         pulseScaleOBJForever(line, 1, RECORD_SWELL);
         return x + line.width() * RECORD_SWELL / 2;
     }
+    // Any closer, and the two lines' outlines would run together.
     BMText& bestLine = addHeadline(parent, best, {x, SCORE_Y + 21});
     bestLine.setTextColor(GOLDCOLOR);
     bestLine.setScale(0.7);

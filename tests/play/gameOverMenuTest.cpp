@@ -1,6 +1,7 @@
 // The screen between two runs, worked by touches as a player would.
 #include <set>
 
+#include "frame/ctrans.h"
 #include "interface/dialog.h"
 #include "interface/uiBoostBar.h"
 #include "interface/uiGameOverMenu.h"
@@ -74,6 +75,15 @@ TEST_F(GameOverMenuTest, OffersMoreAsThePlayerGetsFurther) {
         press(CONTINUE);
         expectRunAt(c.continueLevel);
     }
+}
+
+TEST_F(GameOverMenuTest, ItsTimersAreStashedUntilTheNextRunBegins) {
+    playWith(25);
+    g_player->currentLevel = 12;  // so that the walk passes a boss
+    openMenu();
+    EXPECT_THAT(timerStash, testing::UnorderedElementsAre(testing::Key("menuStart"), testing::Key("progressTimer")));
+    press(CONTINUE);
+    EXPECT_TRUE(timerStash.empty());
 }
 
 TEST_F(GameOverMenuTest, AReachedLevelIsFreeAndTheNextIsBoughtForGood) {
