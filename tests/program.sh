@@ -261,9 +261,9 @@ play() {
     done
     letGo
 
-    # The first Escape pauses, the next asks whether to quit.
+    # The first Escape pauses, the next asks whether to quit, where "Yes" is one step left of the highlighted "No".
     while kill -0 $game 2>/dev/null; do
-        xdotool key Escape sleep 0.5 key Return sleep 0.5
+        xdotool key Escape sleep 0.5 key Left sleep 0.5 key Return sleep 0.5
     done
     awaitCleanExit
 

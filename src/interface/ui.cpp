@@ -131,11 +131,16 @@ bool UI::handleBackKey() {
 }
 
 void UI::askToQuit() {
-    g_system->showAlert(*this, "Exit?", "Quit Zelkor?", {"Yes", "No"}, [](int answer) {
-        if (answer != 1) return;
-        g_player->logEvent("MENU_QUIT");
-        g_system->requestExit();
-    });
+    constexpr int YES = 1;
+    constexpr int NO = 2;
+    g_system->showAlert(
+        *this, "Exit?", "Quit Zelkor?", {"Yes", "No"},
+        [](int answer) {
+            if (answer != YES) return;
+            g_player->logEvent("MENU_QUIT");
+            g_system->requestExit();
+        },
+        NO);
 }
 
 void UI::pollMoveStick() {

@@ -74,12 +74,16 @@ void resetPlayer() {
 }
 
 void askAgainToResetPlayer() {
+    constexpr int NO = 1;
     constexpr int YES = 2;
-    g_system->showAlert(*g_dialog, "RESET PLAYER???", "You will lose everything!! This cannot be undone",
-                        {"NO, leave it be", "YES, to hell with it!"}, [](int answer) {
-                            if (answer == YES) return resetPlayer();
-                            g_dialog->hide();
-                        });
+    g_system->showAlert(
+        *g_dialog, "RESET PLAYER???", "You will lose everything!! This cannot be undone",
+        {"NO, leave it be", "YES, to hell with it!"},
+        [](int answer) {
+            if (answer == YES) return resetPlayer();
+            g_dialog->hide();
+        },
+        NO);
 }
 
 void askToResetPlayer() {

@@ -97,17 +97,22 @@ TEST_F(InputTest, OnlyAnUnhandledBackEndsTheApplicationAndExitComesOnce) {
 
 class AlertTest : public InputTest {
 protected:
-    void ask() {
-        g_system->showAlert(asker, "Title", "Sure?", {"Yes", "No"}, [this](int answer) { answers.push_back(answer); });
+    void ask(int safeButton = 1) {
+        g_system->showAlert(
+            asker, "Title", "Sure?", {"Yes", "No"}, [this](int answer) { answers.push_back(answer); }, safeButton);
     }
 
-    static Vec2 button(std::string_view label) {
-        const Group& panel = *g_stage->overlay().child(0).asGroup()->child(1).asGroup();
-        for (int index = 0; index < panel.numChildren(); ++index) {
-            const Node& node = panel.child(index);
+    static Vec2 button(std::string_view label) { return find(label, g_stage->overlay()).value_or(Vec2{}); }
+
+    static std::optional<Vec2> find(std::string_view label, const Group& group) {
+        for (int index = 0; index < group.numChildren(); ++index) {
+            const Node& node = group.child(index);
             if (node.shownText() == label) return node.contentBounds().center();
+            if (const Group* inner = node.asGroup()) {
+                if (const auto found = find(label, *inner)) return found;
+            }
         }
-        return {};
+        return std::nullopt;
     }
 
     Owner asker;
@@ -126,6 +131,24 @@ TEST_F(AlertTest, IsAnsweredByKeysAndControllerWithoutTheGameHearing) {
     pressKey("buttonA");
     EXPECT_THAT(answers, ElementsAre(1, 2, 1, 0, 0, 2));
     EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST_F(AlertTest, StartsOnTheSafeButtonAndTakesNoKeyThatWasHeldAsItOpened) {
+    for (const int safeButton : {1, 2}) {
+        ask(safeButton);
+        pressKey("enter");
+    }
+    EXPECT_THAT(answers, ElementsAre(1, 2));
+    for (const std::string key : {"space", "buttonA", "enter"}) {
+        answers.clear();
+        send(KeyEvent{key, KeyPhase::DOWN});
+        ask(2);
+        step(3);
+        send(KeyEvent{key, KeyPhase::UP});
+        EXPECT_THAT(answers, IsEmpty()) << key << " was held before the alert opened";
+        pressKey(key);
+        EXPECT_THAT(answers, ElementsAre(2)) << "a fresh " << key << " answers the safe button";
+    }
 }
 
 TEST_F(AlertTest, IsAnsweredByATouchThatBeginsAndEndsOnOneButton) {

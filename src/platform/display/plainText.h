@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/letters.h"
 #include "platform/display/shapes.h"
 
 namespace zelkor {
@@ -21,14 +22,7 @@ public:
     std::optional<std::string> shownText() const override { return text(); }
 
 private:
-    struct Letter {
-        const Picture* picture;
-        Box pixels;
-        Box place;
-    };
-
     void paintShape(Painter& painter) const override;
-    void addLine(std::string_view line, Vec2 start);
 
     std::string text_;
     double scale_;  // units to a pixel of the font

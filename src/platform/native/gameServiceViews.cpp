@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/display/plainText.h"
 #include "platform/display/stage.h"
 #include "platform/native/popup.h"
 #include "platform/native/popupStyle.h"
@@ -25,7 +24,6 @@ constexpr double BOARD_SPACING = BOARD_HEIGHT + 4;
 constexpr double WEEK_RIGHT = 90;
 
 constexpr double ACHIEVEMENT_HEIGHT = 14;
-constexpr double MEDAL_RADIUS = 4;
 constexpr double DESCRIPTION_LEFT = -84;
 
 constexpr double BANNER_MARGIN = 7;
@@ -50,7 +48,7 @@ void addBoard(Group& column, const LeaderboardRow& row, double y) {
         const Color color = row.highlighted == scope ? GOLD : TEXT;
         addLine(column, scoreText(score, row.board.unit), TEXT_SIZE, color, Anchor::CENTER_RIGHT, {right, y});
     };
-    column.add<Rect>(Vec2{TABLE_WIDTH, BOARD_HEIGHT}, FIELD, ROUNDING).y = y;
+    addField(column, {TABLE_WIDTH, BOARD_HEIGHT}, y, ROUNDING);
     addLine(column, row.board.title, TEXT_SIZE, TEXT, Anchor::CENTER_LEFT, {LEFT, y});
     addScore(row.best.thisWeek, TimeScope::WEEK, WEEK_RIGHT);
     addScore(row.best.allTime, TimeScope::ALL_TIME, RIGHT);
@@ -70,7 +68,7 @@ void addBoards(Group& column, std::span<const LeaderboardRow> rows) {
 
 void addAchievement(Group& column, const ServiceAchievement& achievement, double y) {
     const bool isWon = achievement.isUnlocked;
-    column.add<Circle>(MEDAL_RADIUS, isWon ? GOLD : FIELD_EDGE).setPosition({LEFT, y});
+    addMedal(column, {LEFT, y}, ACHIEVEMENT_HEIGHT, isWon);
     addLine(column, achievement.title, SMALL_SIZE, isWon ? GOLD : TEXT, Anchor::CENTER_LEFT, {LEFT + GAP, y});
     addLine(column, achievement.description, SMALL_SIZE, isWon ? TEXT : FAINT_TEXT, Anchor::CENTER_LEFT,
             {DESCRIPTION_LEFT, y});
@@ -80,7 +78,7 @@ void addAchievements(Group& column, std::span<const ServiceAchievement> achievem
     double y = below(column).y + ACHIEVEMENT_HEIGHT / 2;
     bool isStriped = true;
     for (const ServiceAchievement& achievement : achievements) {
-        if (isStriped) column.add<Rect>(Vec2{TABLE_WIDTH, ACHIEVEMENT_HEIGHT}, FIELD).y = y;
+        if (isStriped) addField(column, {TABLE_WIDTH, ACHIEVEMENT_HEIGHT}, y);
         addAchievement(column, achievement, y);
         y += ACHIEVEMENT_HEIGHT;
         isStriped = !isStriped;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/plainText.h"
+#include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
 #include "platform/native/popupStyle.h"
@@ -15,11 +15,9 @@ using namespace popupStyle;
 namespace {
 
 constexpr double MARGIN = 16;
-constexpr double BUTTON_HEIGHT = 30;
 constexpr double NARROWEST_BUTTON = 90;
 
 constexpr Color SHADE{6, 8, 20, 170};
-constexpr Color SELECTED_BUTTON{62, 104, 190};
 
 constexpr int DISMISSED = 0;
 constexpr int HORIZONTAL_AXIS = 1;
@@ -38,11 +36,11 @@ Popup::Popup(Owner& asker, PopupParams params) : asker_(&asker), onAnswer_(std::
     Group& panel = add<Group>();
     addParagraph(panel, std::move(params.title), TITLE_SIZE, GOLD);
     params.addContent(panel);
-    addButtons(panel, std::move(params.buttons), below(panel).y + (GAP + BUTTON_HEIGHT) / 2);
+    addButtons(panel, std::move(params.buttons), below(panel).y + (GAP + buttonHeight()) / 2);
     addBackdrop(panel, MARGIN);
     panel.place(Anchor::CENTER, whole.center());
     panel.setScale(std::min(1.0, whole.height() / panel.height()));
-    select(0);
+    select(params.safeButton - 1);
 
     g_input->beginModal({.owner = this,
                          .onTouch = [this](const TouchEvent& event) { handleTouch(event); },
@@ -53,28 +51,25 @@ Popup::Popup(Owner& asker, PopupParams params) : asker_(&asker), onAnswer_(std::
 void Popup::addButtons(Group& panel, std::vector<std::string> labels, double middle) {
     if (labels.empty()) labels.emplace_back("OK");
     double width = NARROWEST_BUTTON;
+    std::vector<Shape*> captions;
     for (std::string& text : labels) {
-        buttons_.push_back(
-            {panel.add<Rect>(Vec2{}, FIELD, ROUNDING), panel.add<PlainText>(std::move(text), TEXT_SIZE)});
-        width = std::max(width, buttons_.back().label.width() + 2 * GAP);
+        captions.push_back(&addLine(panel.add<Group>(), std::move(text), TEXT_SIZE, TEXT, Anchor::CENTER, {}));
+        width = std::max(width, buttonWidth(captions.back()->width()));
     }
-    Vec2 center{-(width + GAP) * static_cast<double>(buttons_.size() - 1) / 2, middle};
-    for (const Button& button : buttons_) {
-        button.face.setSize({width, BUTTON_HEIGHT});
-        button.face.setPosition(center);
-        button.label.setPosition(center);
+    Vec2 center{-(width + GAP) * static_cast<double>(captions.size() - 1) / 2, middle};
+    for (Shape* caption : captions) {
+        Group& button = *caption->parent();
+        Shape& face = addButtonFace(button, width);
+        face.toBack();
+        button.setPosition(center);
+        buttons_.push_back({face, *caption});
         center.x += width + GAP;
     }
 }
 
 void Popup::select(int index) {
     selected_ = std::clamp(index, 0, static_cast<int>(buttons_.size()) - 1);
-    for (const Button& button : buttons_) {
-        const bool isSelected = &button == &buttons_[selected_];
-        button.face.fillColor = isSelected ? SELECTED_BUTTON : FIELD;
-        button.face.setStroke(EDGE, isSelected ? GOLD : FIELD_EDGE);
-        button.label.fillColor = isSelected ? Color{} : TEXT;
-    }
+    for (const Button& button : buttons_) showChosen(button.face, button.label, &button == &buttons_[selected_]);
 }
 
 std::optional<int> Popup::buttonAt(Vec2 point) const {
@@ -94,6 +89,7 @@ void Popup::handleTouch(const TouchEvent& event) {
     if (event.isOver()) pressed_.reset();
 }
 
+// On the press alone: a key that was held before the popup opened answers nothing as it is let go.
 void Popup::handleKey(const KeyEvent& event) {
     if (event.phase != KeyPhase::DOWN) return;
     const std::string& key = event.keyName;

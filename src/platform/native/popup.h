@@ -9,14 +9,16 @@
 
 namespace zelkor {
 
-class PlainText;
-class Rect;
+class Shape;
 
 struct PopupParams {
     std::string title;
     // Adds what stands between the title and the buttons, with the help of `popupStyle`.
     std::function<void(Group& column)> addContent;
     std::vector<std::string> buttons;  // "OK" if there are none
+    // Counted from 1: the one that leaves everything as it is, where the highlight starts, so that no stray press of
+    // a key does anything.
+    int safeButton = 1;
     // Gets the button pressed, counted from 1, or 0 if the popup was dismissed.
     std::function<void(int)> onAnswer;
 };
@@ -31,8 +33,8 @@ public:
 
 private:
     struct Button {
-        Rect& face;
-        PlainText& label;
+        Shape& face;
+        Shape& label;
     };
 
     void addButtons(Group& panel, std::vector<std::string> labels, double middle);

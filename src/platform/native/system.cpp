@@ -30,11 +30,16 @@ TrackingStatus System::requestTrackingAuthorization() {
 }
 
 void System::showAlert(Owner& owner, std::string title, std::string message, std::vector<std::string> buttons,
-                       std::function<void(int)> onAnswer) {
+                       std::function<void(int)> onAnswer, int safeButton) {
     showPopup(owner, {.title = std::move(title),
                       .addContent = [&message](Group& column) { popupStyle::addParagraph(column, message); },
                       .buttons = std::move(buttons),
+                      .safeButton = safeButton,
                       .onAnswer = std::move(onAnswer)});
+}
+
+void System::setPopupLook(std::optional<PopupLook> look) {
+    popupLook_ = look ? std::make_unique<const popupStyle::Look>(std::move(*look)) : nullptr;
 }
 
 void System::showRatePopup(std::string_view appName, const std::string& storeAddress, Callback onClose) {

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/listeners.h"
 #include "platform/native/device.h"
 #include "platform/native/notification.h"
+#include "platform/native/popupStyle.h"
 #include "platform/owner.h"
 
 namespace zelkor {
@@ -44,10 +47,15 @@ public:
     TrackingStatus requestTrackingAuthorization();
 
     // Shows a modal alert over everything. The answer is the button pressed, counted from 1, or 0 if it was dismissed.
+    // The highlight starts on `safeButton`, the one that leaves everything as it is.
     void showAlert(Owner& owner, std::string title, std::string message, std::vector<std::string> buttons,
-                   std::function<void(int)> onAnswer);
+                   std::function<void(int)> onAnswer, int safeButton = 1);
     // Opens the address in the browser and says so, or says that there is none.
     void showRatePopup(std::string_view appName, const std::string& storeAddress, Callback onClose);
+
+    // The device's popups are drawn in the platform's plain look until they are given another.
+    void setPopupLook(std::optional<PopupLook> look);
+    const popupStyle::Look* popupLook() const { return popupLook_.get(); }
 
     // Ends the application after this frame.
     void requestExit() { isExitRequested_ = true; }
@@ -57,6 +65,7 @@ private:
     Device device_;
     const Host& host_;
     TrackingStatus trackingStatus_ = TrackingStatus::NOT_DETERMINED;
+    std::unique_ptr<const popupStyle::Look> popupLook_;
     bool isExitRequested_ = false;
 };
 

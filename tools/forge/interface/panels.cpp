@@ -26,13 +26,22 @@ constexpr Livery TINTED{NEUTRAL, ICE, rgb(0x565678)};
 constexpr Livery CLASS{GOLD, TEAL, rgb(0x2d4e5d)};
 constexpr Livery SACRIFICE{GOLD, RED, rgb(0x571a24)};
 
+constexpr double LOZENGE = 16;
+
+bool isRaised(Vec point) {
+    const double fromKnot = std::abs(std::remainder(point.x, LOZENGE)) + std::abs(std::remainder(point.y, LOZENGE));
+    return fromKnot < LOZENGE / 2 - 0.5;
+}
+
 // A quilt of faint lozenges that darkens in steps towards the foot.
 Rgba quilt(Rgba cloth, Vec point, int height) {
-    constexpr double LOZENGE = 16;
-    const double fromKnot = std::abs(std::remainder(point.x, LOZENGE)) + std::abs(std::remainder(point.y, LOZENGE));
-    const bool raised = fromKnot < LOZENGE / 2 - 0.5;
-    const double depth = std::floor((point.y / height + 0.5) * 6 + (raised ? 0 : 0.8));
+    const double depth = std::floor((point.y / height + 0.5) * 6 + (isRaised(point) ? 0 : 0.8));
     return mix(cloth, OUTLINE, depth * 0.06);
+}
+
+// The same lozenges in one shade from top to bottom, so that any stretch of the cloth matches any other.
+Rgba evenQuilt(Rgba cloth, Vec point, int /*height*/) {
+    return mix(cloth, OUTLINE, isRaised(point) ? 0.12 : 0.18);
 }
 
 // Drawn for the top left corner of a frame, whose tip is at the origin.
@@ -41,11 +50,13 @@ void cornerPiece(const Easel& easel, const Livery& livery) {
     easel.moved(8, 8).solid(plate(8, 8, 3), livery.gem);
 }
 
-Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITLE_HEIGHT) {
+using Cloth = Rgba (*)(Rgba cloth, Vec point, int height);
+
+Canvas panel(int width, int height, const Livery& livery, int titleHeight = TITLE_HEIGHT, Cloth cloth = quilt) {
     Canvas picture(width, height);
     const Easel easel(picture);
     const Shape field = plate(width - 14, height - 14);
-    easel.shaded(field, [&](Vec point) { return quilt(livery.cloth, point, height); });
+    easel.shaded(field, [&](Vec point) { return cloth(livery.cloth, point, height); });
     easel.flat(field - plate(width - 20, height - 20), withAlpha(OUTLINE, 0.35));
     if (titleHeight > 0) {
         picture.fillRect(7, 7, width - 14, titleHeight - 7, mix(livery.cloth, OUTLINE, 0.62));
@@ -77,6 +88,23 @@ Canvas pausePanel() {
     Easel(picture)
         .moved(0, 20 - picture.height() / 2)  // NOLINT(bugprone-integer-division): on whole pixels
         .flat(symmetric(rule), mix(TINTED.cloth, OUTLINE, 0.15));
+    return picture;
+}
+
+// The device's popups are drawn at any size from this one: its corners as they are, and its sides and middle repeated
+// a whole number of lozenges at a time. So the sides of its frame keep one shade from top to bottom.
+Canvas popupPanel() {
+    constexpr int FRAME = 8;    // across, with its outline
+    constexpr int CORNER = 32;  // of the bottom corners' pieces, up from the foot
+    Canvas picture = panel(128, 130, TINTED, TITLE_HEIGHT, evenQuilt);
+    const int firstSideRow = TITLE_HEIGHT + 1;
+    for (int y = firstSideRow + 1; y < picture.height() - CORNER; ++y) {
+        for (int x = 0; x < FRAME; ++x) {
+            picture.set(x, y, picture.at(x, firstSideRow));
+            const int mirrored = picture.width() - 1 - x;
+            picture.set(mirrored, y, picture.at(mirrored, firstSideRow));
+        }
+    }
     return picture;
 }
 
@@ -131,6 +159,7 @@ void addPanels(Gallery& gallery) {
     gallery.add("UI/classDialogBG.png", classPanel());
     gallery.add("UI/sacrificeDialogBG.png", panel(DIALOG_WIDTH, 228, SACRIFICE, LOW_TITLE_HEIGHT));
     gallery.add("UI/circleBG.png", buttonDisc());
+    gallery.add("UI/popupBG.png", popupPanel());
 
     gallery.add("UI/pauseMenuBG.png", pausePanel());
     gallery.add("UI/pauseMenuBGSide.png", panel(80, 156, TINTED, 0));
