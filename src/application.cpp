@@ -11,6 +11,7 @@
 #include "frame/data.h"
 #include "frame/sounds.h"
 #include "frame/text.h"
+#include "interface/buttonSheet.h"
 #include "interface/ui.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
@@ -72,6 +73,26 @@ void showLoadingText() {
     g_loadingTXT->setScale(2);
 }
 
+// The device's own popups are drawn as the game's panels are, with its fonts and buttons.
+PopupLook popupLook() {
+    return {.panel = {.path = "UI/popupBG.png",
+                      .middle = {32, 34, 96, 98},  // four lozenges square, below the title band
+                      .step = 16,                  // a lozenge
+                      .tint = BGCOLORUP},
+            .heading = {16, 7, 112, 33},  // the title band, between the gems of its corners
+            .button = {.path = "UI/buttonSmall.png", .middle = {12, 0, 100, 32}, .tint = WHITECOLOR},
+            .fontFolder = "Fonts/",
+            .titleFont = "acknowledge46White.fnt",
+            .textFont = "acknowledge38White.fnt",
+            .smallFont = "acknowledge35White.fnt",
+            .title = GOLDCOLOR,
+            .text = WHITECOLOR,
+            .faint = Color{176, 184, 214},
+            .field = Color{16, 10, 40, 90},
+            .unchosen = Color{140, 140, 160},
+            .emblem = PopupLook::Emblem{buttonSheet(), ButtonFrame::ACHIEVEMENTS}};
+}
+
 void onDevelopersKey(std::string_view key) {
     if (key == "f" && g_isSimulator) takeScreentShot();
     if (key == "b" && !g_release) {
@@ -88,6 +109,7 @@ Application::Application() : modules_(std::make_unique<Modules>()) {
     resetClock();
     loadDeviceProfile();
     modules_->fonts.emplace();
+    g_system->setPopupLook(popupLook());
     coverScreen();
     g_loggedIntoGC = true;
     g_waitForSignIn = false;
@@ -108,6 +130,7 @@ Application::~Application() {
     g_stage->removeChildren();
     g_stage->overlay().removeChildren();
     g_stage->freeRemoved();
+    g_system->setPopupLook(std::nullopt);
 }
 
 void Application::onFrame() {
@@ -157,8 +180,13 @@ void Application::suspend() {
 
 void Application::resume() {
     if (g_ui) g_ui->stopMoveStick();
-    const bool isSticky = hasStickyImmersiveMode(g_system->device().platformVersion);
-    hideSystemBars(isSticky ? SystemUi::IMMERSIVE_STICKY : SystemUi::IMMERSIVE);
+    if (hasStickyImmersiveMode(g_system->device().platformVersion)) {
+        hideSystemBars(SystemUi::IMMERSIVE_STICKY);
+    } else {
+        // Dimmed first, which is all that the oldest versions can do.
+        hideSystemBars(SystemUi::LOW_PROFILE);
+        hideSystemBars(SystemUi::IMMERSIVE);
+    }
     if (!AM) return;
     if (!g_game->isPaused()) AM->resume();
     AM->resumeStream();

@@ -4,10 +4,11 @@
 
 namespace zelkor {
 
-void setAnchor(Node& node, int key) {
-    if (key < 1 || key > 9) throw Error("Bad call to setAnchor: number from 1 to 9 expected");
-    const int column = (key - 1) % 3;
-    const int row = (key - 1) / 3;
+void setAnchor(Node& node, std::optional<int> key) {
+    if (!key) throw Error("Bad call to setAnchor: number expected, got nil");
+    if (*key < 1 || *key > 9) throw Error("Bad call to setAnchor: number from 1 to 9 expected");
+    const int column = (*key - 1) % 3;
+    const int row = (*key - 1) / 3;
     node.setAnchor(Vec2{column, row} / 2);
 }
 

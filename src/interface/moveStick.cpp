@@ -84,6 +84,7 @@ void MoveStick::addHint() {
                                     .rotation = 225,
                                     .period = 0.75,
                                     .caption = "Move with Joystick",
+                                    // under the knob: beside it, the words would cover the sword on the pillar
                                     .captionPosition = {26, 22}});
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "frame/flashText.h"
 #include "interface/dialog.h"
 #include "interface/powerColumns.h"
 #include "interface/ui.h"
@@ -49,8 +50,16 @@ AbilityScreen::AbilityScreen() : list_(add<ScrollView>(WINDOW_SIZE, "UI/pauseMen
 }
 
 void AbilityScreen::close() {
+    // Out of sight at once, and gone once whatever its tiles set going has run its course.
+    constexpr double DISPOSAL_DELAY = 2000;
+
+    g_flashText->stop();
+    if (currentSelection) currentSelection->deselect();
+    currentSelection = nullptr;
+    list_.isLocked = true;
+    isVisible = false;
     g_ui->powers().enablePowersRemoval(false);
-    remove();
+    after(DISPOSAL_DELAY, [this] { remove(); });
 }
 
 void AbilityScreen::unequip(Power power) {

@@ -13,7 +13,8 @@ public:
     AbilityScreen();
 
     void unequip(Power power);
-    // Removes the screen, after which the powers on the HUD can no longer be tapped to unequip them.
+    // Hides the screen for good, after which the powers on the HUD can no longer be tapped to unequip them. It goes a
+    // while later.
     void close();
 
 private:

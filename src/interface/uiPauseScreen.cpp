@@ -79,6 +79,7 @@ void PauseScreen::close() {
 void PauseScreen::closeScreens() {
     g_flashText->stop();
     if (abilityScreen_) abilityScreen_->close();
+    abilityScreen_ = nullptr;
     removeIfPresent(settingsScreen_);
 }
 
@@ -109,10 +110,15 @@ PauseScreen::State PauseScreen::getState() const {
     return settingsScreen_ ? State::SETTINGS : State::NONE;
 }
 
+// Only the background holds on to the pause: a tap on the side strip, beside its buttons, resumes as one beside the
+// panel does.
 bool PauseScreen::looseFocus(const TouchEvent& touch) {
-    const auto isOn = [&](const Node& part) { return part.isVisible && part.contentBounds().contains(touch.position); };
+    const Box frame = background_.contentBounds();
+    const Vec2 point = touch.position;
+    const bool isInside =
+        point.x > frame.left && point.x < frame.right && point.y > frame.top && point.y < frame.bottom;
     const bool isOpen = isVisible && (g_game->isPaused() || g_ui->gameOverMenu);
-    return !isOpen || !(isOn(background_) || isOn(sideStrip_));
+    return !(isOpen && isInside);
 }
 
 void PauseScreen::unequip(Power power) {

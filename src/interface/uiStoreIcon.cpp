@@ -30,6 +30,7 @@ Landing landingOf(const PowerItem& item) {
     constexpr double METER_SCALE = 0.25;
 
     switch (item.name) {
+        // In the slot that the new maximum fills: the one before it holds a point already, which the icon would cover.
         case Power::HEARTS: return {g_ui->heartPosition(g_player->getMaxHealth()), METER_SCALE};
         case Power::SHIELDS: return {g_ui->shieldPosition(g_player->getMaxShields()), METER_SCALE};
         case Power::ATTACK: return {g_ui->attackButton().position()};

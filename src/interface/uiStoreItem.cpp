@@ -161,7 +161,7 @@ void StoreItem::createOptions() {
         addOption(ButtonFrame::PLUS, LEFT, [this] { addItem(); });
     } else {
         Button& buy = addOption(ButtonFrame::BUY, LEFT, [this] { buyItem(false); });
-        if (style_ == TileStyle::COMPACT && g_player->isFirstUser() && canBuy(item)) {
+        if (style_ == TileStyle::COMPACT && g_player->isFirstUser()) {
             buy.arrow = &addYellowArrow(*options_, {.position = {buy.x, ARROW_DROP}});
         }
     }

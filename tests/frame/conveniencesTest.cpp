@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "frame/displayObjectHelper.h"
 #include "frame/kitTest.h"
@@ -30,6 +31,9 @@ TEST_F(DisplayObjectHelper, AnchorsAreNumberedAsOnAKeypad) {
         EXPECT_EQ(square.position(), point) << key;
     }
     EXPECT_THROW(setAnchor(square, 10), Error);
+    EXPECT_THAT([&] { setAnchor(square, std::nullopt); },
+                testing::ThrowsMessage<Error>(testing::StrEq("Bad call to setAnchor: number expected, got nil")));
+    EXPECT_EQ(square.position(), Vec2(0, 10));
 }
 
 }  // namespace

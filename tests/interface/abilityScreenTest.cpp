@@ -1,4 +1,7 @@
+#include "frame/clock.h"
+#include "frame/moreMath.h"
 #include "interface/powerButton.h"
+#include "interface/uiAbilityScreen.h"
 #include "support/storeTest.h"
 
 namespace zelkor {
@@ -125,6 +128,25 @@ TEST_F(AbilityScreenTest, APurchaseArrivesOnceWhateverOvertakesItsFlight) {
     }
 }
 
+TEST_F(AbilityScreenTest, ABoughtHeartFliesToTheSlotThatItFills) {
+    constexpr double SLOT_SPACING = 18;
+
+    pauseRun({{"maxLevel", 16.0}, {"xp", 5000.0}});
+    select(HEARTS);
+    press(ButtonFrame::BUY);
+    game->press(buttonImage(ButtonFrame::CHECK));
+    wait(FLIGHT_TIME - 70);
+    const Group& top = *g_ui->parent();
+    std::vector<const Image*> icons;
+    for (int i = 0; i < top.numChildren(); ++i) {
+        const auto* icon = dynamic_cast<const Image*>(&top.child(i));
+        if (icon && icon->path() == "UI/buttonHeart.png") icons.push_back(icon);
+    }
+    ASSERT_EQ(icons.size(), 1U);
+    const Vec2 slot = g_ui->heartPosition(g_player->getMaxHealth());
+    EXPECT_LT(lengthBetween(icons[0]->position(), slot), SLOT_SPACING / 2);
+}
+
 TEST_F(AbilityScreenTest, RebuildRefundsAndLeavesThePanelInCharge) {
     pauseRun(withPush(2000));
     buy(HEARTS);
@@ -146,6 +168,28 @@ TEST_F(AbilityScreenTest, RebuildRefundsAndLeavesThePanelInCharge) {
     game->waitForScene();
     EXPECT_EQ(g_player->xp, 5000);
     EXPECT_EQ(item(PUSH).state, PowerState::UNLOCKED);
+}
+
+TEST_F(AbilityScreenTest, AClosedScreenLingersUnseenForTwoSecondsAndSharesNothingWithTheNext) {
+    pauseRun(withPush(0));
+    select(PUSH);
+    const StoreItem* closed = findTile(PUSH);
+    ASSERT_TRUE(closed && closed->isSelected());
+    game->press("UI/pauseButton.png");
+    const double closedAt = g_time;
+    wait(DIALOG_TIME);
+    togglePause();
+    EXPECT_EQ(allWithin<AbilityScreen>(*g_ui->pauseMenu).size(), 2U);
+    EXPECT_FALSE(closed->isSelected());
+    ASSERT_NE(findTile(PUSH), closed);
+    EXPECT_FALSE(findTile(PUSH)->isSelected());
+
+    tap(*g_ui->powers().find(PUSH));
+    EXPECT_EQ(item(PUSH).state, PowerState::INACTIVE);
+    wait(closedAt + 1900 - g_time);
+    EXPECT_EQ(allWithin<AbilityScreen>(*g_ui->pauseMenu).size(), 2U);
+    wait(200);
+    EXPECT_EQ(allWithin<AbilityScreen>(*g_ui->pauseMenu).size(), 1U);
 }
 
 TEST_F(AbilityScreenTest, ADragScrollsWithoutSelectingAndATapClearsTheNewMark) {

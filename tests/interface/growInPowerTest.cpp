@@ -63,6 +63,20 @@ TEST_F(GrowInPowerTest, LetsAFirstUserOutWhenNothingIsAffordableAndShowsTheWayTo
     EXPECT_EQ(g_player->firstUserExplanation, 1);
 }
 
+// The gift pays for a first heart, not for a second.
+TEST_F(GrowInPowerTest, PointsAFirstUserAtTheBuyOptionAffordableOrNot) {
+    for (const double hearts : {0.0, 1.0}) {
+        reach(16, {{"HEARTS", hearts}, {"maxHealth", 4 + hearts}});
+        waitForPopup();
+        const StoreItem& tile = *findTile(Power::HEARTS);
+        EXPECT_EQ(canBuy(tile.item), hearts == 0);
+        game->tap(tile.localToContent({}));
+        wait(DIALOG_TIME);
+        const std::vector<Button*> options = allWithin<Button>(tile);
+        EXPECT_TRUE(std::ranges::any_of(options, [](const Button* option) { return option->arrow; })) << hearts;
+    }
+}
+
 TEST_F(GrowInPowerTest, StaysOpenAfterARefusedPurchaseAndOutlastsAnotherCutScene) {
     reach(25);
     wait(2000);

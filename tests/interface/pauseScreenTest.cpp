@@ -33,6 +33,29 @@ TEST_F(PauseScreenTest, OpensOnTheAbilitiesAndResumesAtATapOutside) {
     EXPECT_EQ(panel.getState(), Shown::ABILITIES);
 }
 
+// The side strip is no part of it: a tap there, clear of its buttons, resumes.
+TEST_F(PauseScreenTest, OnlyATapWithinTheBackgroundKeepsThePause) {
+    const auto boundsOf = [](std::string_view path, int frame = 1) {
+        for (const Image* image : allWithin<Image>(*g_ui->pauseMenu)) {
+            if (image->path() == path && image->frame() == frame) return image->contentBounds();
+        }
+        ADD_FAILURE() << path;
+        return Box{};
+    };
+    for (const bool onStrip : {false, true}) {
+        pauseRun({});
+        wait(300);  // the panel grows to its size
+        const Box frame = boundsOf("UI/pauseMenuBG.png");
+        const Box strip = boundsOf("UI/pauseMenuBGSide.png");
+        const Box restart = boundsOf("UI/buttonSheet.png", ButtonFrame::RESTART);
+        game->tap(onStrip ? Vec2{strip.center().x, (restart.bottom + strip.bottom) / 2}
+                          : Vec2{frame.left + 1, frame.bottom - 1});
+        wait(200);
+        EXPECT_EQ(g_game->isPaused(), !onStrip);
+        EXPECT_EQ(g_ui->pauseMenu->getState(), onStrip ? Shown::HIDDEN : Shown::ABILITIES);
+    }
+}
+
 TEST_F(PauseScreenTest, RestartEndsTheRunOnlyWhenConfirmed) {
     pauseRun({});
     press(ButtonFrame::RESTART);

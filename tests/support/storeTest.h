@@ -34,11 +34,18 @@ protected:
         }
         return found;
     }
+    // Of the screens in sight: a closed abilities screen lingers for a while.
     static StoreItem* findTile(Power power) {
         for (StoreItem* tile : allWithin<StoreItem>(*g_game)) {
-            if (tile->item.name == power) return tile;
+            if (tile->item.name == power && isInSight(*tile)) return tile;
         }
         return nullptr;
+    }
+    static bool isInSight(const Node& node) {
+        for (const Node* at = &node; at; at = at->parent()) {
+            if (!at->isShown()) return false;
+        }
+        return true;
     }
 
     // Each of these waits for the dialog that it opens or closes.

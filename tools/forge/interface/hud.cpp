@@ -110,11 +110,19 @@ Canvas stickBase() {
     return base.scaled(2);
 }
 
-// One chevron for each level of speed.
+// A stud, and a ring around it for each level of speed above the first. The knob is pushed every way, so its mark
+// points none.
 Canvas stickKnob(const Grade& grade, int speed) {
+    constexpr double STUD_RADIUS = 3.5;
+    constexpr double RING_SPACING = 4.5;
+    constexpr double RING_WIDTH = 2;
+
     Canvas knob = medallion(50, grade.rim, grade.enamel);
-    for (int i = 0; i < speed; ++i) {
-        Easel(knob).moved(0, 4 * (speed - 1) - 8 * i).solid(symmetric(polygon("0,-6 9,1 9,6 0,0")), IVORY);
+    const Easel easel(knob);
+    easel.solid(disc(STUD_RADIUS), IVORY);
+    for (int level = 2; level <= speed; ++level) {
+        const double inner = STUD_RADIUS + RING_SPACING * (level - 1) - RING_WIDTH / 2;
+        easel.solid(ring(inner, inner + RING_WIDTH), IVORY);
     }
     return knob.scaled(2);
 }
