@@ -6,8 +6,8 @@
 
 namespace zelkor {
 
-// The plain typeface's letters, bare: its outline would box them in grey on the white of the win, and show as a dark
-// band on the black of the intro.
+// In the plain typeface, cut without the outline of plain text, which would box the letters in grey on the white of
+// the win and show as a dark band on the black of the intro.
 TitleCard::TitleCard(Color color, std::string_view text, double size) : font_(loadBMFont("title.fnt", "Fonts")) {
     font_.scale = size / font_.size;
     BMText& letters = add<BMText>(text, &font_);
