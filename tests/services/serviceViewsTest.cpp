@@ -81,7 +81,7 @@ TEST_P(ServiceViewsTest, KeepEveryTextInsideTheirFrames) {
     ShowLeaderboards();
     expectEveryTextInside("leaderboards");
     game->press("Close");
-    g_system->showRatePopup("Zelkor", "https://play.google.com/store/apps/details?id=org.example.zelkor.pillar", [] {});
+    g_system->showRatePopup("Zelkor", "https://store.example.org/apps/details?id=org.example.zelkor.pillar", [] {});
     expectEveryTextInside("rating");
     game->press("OK");
 
