@@ -142,8 +142,8 @@ void rateThisApp(Callback onClose) {
 }
 
 void takeScreentShot() {
-    const std::string file = fmt::format("{}/screenshot-{}.png", g_storage->folder(), g_system->calendarTime());
-    if (!g_stage->capture(file)) print("could not write " + file);
+    const std::string name = fmt::format("screenshot-{}.png", g_system->calendarTime());
+    if (!g_stage->capture(g_storage->folder(), name)) print("could not write " + g_storage->folder().pathOf(name));
 }
 
 std::optional<std::int64_t> makeTimeStamp(const std::string& text, TimeForm form) {

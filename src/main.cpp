@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "config.h"
+#include "platform/diagnostics.h"
 #include "platform/host/platform.h"
 #include "platform/host/windowHost.h"
 #include "settings.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     try {
         return zelkor::run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "zelkor: {}\n", error.what());
+        zelkor::printDiagnostic(fmt::format("zelkor: {}", error.what()));
         return 1;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "frame/clock.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -19,6 +20,12 @@ bool isGiven(const PlayOptions& options) {
 }
 
 }  // namespace
+
+std::string unloadable(std::string_view path, std::string whenMissing) {
+    const std::error_code problem = g_audio->problemWith(path);
+    if (!problem || problem == std::errc::no_such_file_or_directory) return whenMissing;
+    return fmt::format("sound {} can't be used: {}", resourcePath(path), problem.message());
+}
 
 AudioManager* AM = nullptr;
 
@@ -57,7 +64,7 @@ Sound AudioManager::load(std::string_view path, SoundType type) {
     auto& cache = soundTypes_.at(type).sounds;
     if (const auto cached = cache.find(path); cached != cache.end()) return cached->second;
     Sound sound = loadUncached(path);
-    if (!sound) throw Error(fmt::format("sound {} not found", path));
+    if (!sound) throw Error(unloadable(path, fmt::format("sound {} not found", path)));
     cache.emplace(path, sound);
     return sound;
 }
@@ -71,7 +78,7 @@ Sound AudioManager::newGroup(Paths paths, PlayOptions params, SoundType type) {
     group.group_ = std::make_shared<Sound::Variations>(Sound::Variations{.params = std::move(params), .type = type});
     for (std::string_view path : paths) {
         if (!group.group_->sounds.emplace_back(loadUncached(path)))
-            throw Error(fmt::format("sound not found {}", path));
+            throw Error(unloadable(path, fmt::format("sound not found {}", path)));
     }
     return group;
 }

@@ -139,4 +139,7 @@ private:
 
 extern AudioManager* AM;
 
+// What to say of a sound file that gave no sound: `whenMissing` if there is no such file, else the file and why not.
+std::string unloadable(std::string_view path, std::string whenMissing);
+
 }  // namespace zelkor

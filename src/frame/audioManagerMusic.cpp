@@ -28,7 +28,7 @@ void AudioManager::playStream(std::string_view path, StreamOptions options) {
         musicChannel_ = musicChannel_ % MUSIC_CHANNELS + 1;
     }
     if (!startStream(*track_, options)) {
-        print("could not load audio " + *track_);
+        print(unloadable(*track_, "could not load audio " + *track_));
         track_.reset();
     }
 }

@@ -12,6 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Far above the largest that the game ships, 9 KiB.
+constexpr std::uintmax_t MAX_RESOURCE_BYTES = 1024 * 1024;
+
 // An installed game has its assets below its own prefix; one run from its build folder uses the source tree's.
 fs::path findAssets() {
     std::error_code ignored;
@@ -29,8 +32,9 @@ std::string resourcePath(std::string_view resource) {
 
 std::string readResource(std::string_view resource) {
     const std::string path = resourcePath(resource);
-    std::optional<std::string> content = readFile(path);
-    if (!content) throw Error(fmt::format("can't read {}", path));
+    std::error_code error;
+    std::optional<std::string> content = readPlainFile(path, MAX_RESOURCE_BYTES, error);
+    if (!content) throw Error(fmt::format("can't read {}: {}", path, error.message()));
     return std::move(*content);
 }
 

@@ -15,11 +15,11 @@ constexpr std::string_view SCREENSHOT = "zelkorhighscore.jpg";
 constexpr double MENU_DROP = 50;
 
 // Everything is back in its place before the next frame is drawn.
-bool captureWithoutButtons(const std::string& file, Node* menuUI, Node* menu) {
+bool captureWithoutButtons(const Folder& folder, Node* menuUI, Node* menu) {
     const double menuY = menu ? menu->y : 0;
     if (menuUI) menuUI->isVisible = false;
     if (menu) menu->y += MENU_DROP;
-    const bool isSaved = g_stage->capture(file);
+    const bool isSaved = g_stage->capture(folder, std::string(SCREENSHOT));
     if (menuUI) menuUI->isVisible = true;
     if (menu) menu->y = menuY;
     return isSaved;
@@ -27,8 +27,8 @@ bool captureWithoutButtons(const std::string& file, Node* menuUI, Node* menu) {
 
 void share(Post post, Node* menuUI, Node* menu) {
     g_flashText->stop();
-    const std::string file = temporaryFile(SCREENSHOT);
-    if (captureWithoutButtons(file, menuUI, menu)) post.images.push_back(file);
+    const std::optional<Folder> folder = temporaryFolder();
+    if (folder && captureWithoutButtons(*folder, menuUI, menu)) post.images.push_back(folder->pathOf(SCREENSHOT));
     showSharePopup(SERVICE, post);
 }
 

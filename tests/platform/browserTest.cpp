@@ -8,6 +8,7 @@
 
 #include "platform/storage/disk.h"
 #include "platform/storage/scratchFolder.h"
+#include "support/files.h"
 
 namespace zelkor {
 namespace {
@@ -20,7 +21,7 @@ protected:
 
     void plantOpener(const std::string& script) const {
         const std::string opener = folder.path() + "/xdg-open";
-        Disk().write(opener, "#!/bin/sh\n" + script + "\n");
+        writeFile(opener, "#!/bin/sh\n" + script + "\n");
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/storage/disk.h"
 #include "platform/storage/scratchFolder.h"
 #include "profile/dailySacrifice.h"
+#include "support/files.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
@@ -43,7 +44,7 @@ TEST_F(AnalyticsTest, EventsAreLoggedExceptOnAmazonAndTheKeyNeverIs) {
 TEST_F(AnalyticsTest, ALinkPlantedAtTheLogIsNeverWrittenThrough) {
     const ScratchFolder outside;
     const std::string target = outside.path() + "/target";
-    Disk().write(target, "kept");
+    writeFile(target, "kept");
     std::filesystem::create_symlink(target, logFile());
     launch();
     EXPECT_EQ(readFile(target), "kept");

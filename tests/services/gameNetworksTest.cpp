@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include "frame/flashText.h"
 #include "platform/display/stage.h"
+#include "platform/storage/disk.h"
 #include "services/gameNetworksGoogle.h"
 #include "services/serviceTest.h"
+#include "support/files.h"
 
 namespace zelkor {
 namespace {
@@ -115,6 +119,27 @@ TEST_F(ServiceTest, IosAsksAgainForEachUnlockAndShowsEachBannerOnceInItsTurn) {
     EXPECT_TRUE(game->shows("Dodgeball") && !game->shows("Mass Push"));
     wait(BANNER_TIME);
     EXPECT_EQ(g_stage->overlay().numChildren(), 0);
+}
+
+// A box that loads, compact, but would be written out larger than a box may be, is not written and stays readable.
+TEST_F(ServiceTest, ABoxThatWouldBeWrittenTooLargeToReadIsKeptAsItWas) {
+    std::string compact = R"({"zelkor.main":1200)";
+    for (int key = 0; compact.size() < 1'020'000; ++key) compact += fmt::format(R"(,"kept{:06}":1)", key);
+    compact += "}";
+    ASSERT_LT(compact.size(), Storage::MAX_BOX_BYTES);
+    const std::string file = folder.path() + "/gamecenter.json";
+    writeFile(file, compact);
+    play("iphone");
+    ASSERT_EQ(std::get<double>(box().at("zelkor.main")), 1200);
+
+    testing::internal::CaptureStderr();
+    unlockAchievement(Achievement::MASSPUSH);
+    waitForAnswers();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("can't write " + file + ": too large"));
+    EXPECT_TRUE(readFile(file) == compact);
+    game->relaunch();
+    settle();
+    EXPECT_EQ(std::get<double>(box().at("zelkor.main")), 1200) << "the best score is still there";
 }
 
 TEST_F(ServiceTest, AndroidUnlocksOnceAndOnlyWhenItHasTheList) {

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/storage/disk.h"
 #include "platform/storage/scratchFolder.h"
+#include "support/files.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
@@ -65,7 +66,7 @@ TEST_F(SocialTest, AWinIsSharedNeverThroughALinkAndAPictureThatCannotBeSavedIsOw
     // Links planted at the picture, and at its folder, lead nowhere.
     const ScratchFolder outside;
     const std::string target = outside.path() + "/target";
-    Disk().write(target, "kept");
+    writeFile(target, "kept");
     std::filesystem::remove(screenshot());
     std::filesystem::create_symlink(target, screenshot());
     share();
@@ -77,7 +78,7 @@ TEST_F(SocialTest, AWinIsSharedNeverThroughALinkAndAPictureThatCannotBeSavedIsOw
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path()), {}), 1);
 
     std::filesystem::remove_all(folder.path());
-    Disk().write(folder.path(), "no folder");
+    writeFile(folder.path(), "no folder");
     game->press(SHARE);
     EXPECT_TRUE(game->shows("No picture could be saved."));
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/diagnostics.h"
 #include "platform/error.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     try {
         return zelkor::run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "zelkor-playtest: {}\n", error.what());
+        zelkor::printDiagnostic(fmt::format("zelkor-playtest: {}", error.what()));
         return 1;
     }
 }

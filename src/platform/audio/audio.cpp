@@ -42,8 +42,17 @@ ClipHandle Audio::loadStream(std::string_view path) {
 
 ClipHandle Audio::load(std::string_view path, bool isStream) {
     auto known = knownFiles_.find(path);
-    if (known == knownFiles_.end()) known = knownFiles_.emplace(path, readClipInfo(resourcePath(path))).first;
-    return known->second ? std::make_shared<AudioClip>(known->second, isStream) : nullptr;
+    if (known == knownFiles_.end()) {
+        KnownFile file;
+        file.info = readClipInfo(resourcePath(path), file.problem);
+        known = knownFiles_.emplace(path, std::move(file)).first;
+    }
+    return known->second.info ? std::make_shared<AudioClip>(known->second.info, isStream) : nullptr;
+}
+
+std::error_code Audio::problemWith(std::string_view path) const {
+    const auto known = knownFiles_.find(path);
+    return known == knownFiles_.end() ? std::error_code() : known->second.problem;
 }
 
 std::optional<int> Audio::play(const ClipHandle& clip, PlayOptions options) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/owner.h"
@@ -55,6 +56,8 @@ public:
     // what was decoded, and a stream does not.
     ClipHandle loadSound(std::string_view path);
     ClipHandle loadStream(std::string_view path);
+    // Why the file at the path gave no clip: nothing when it did, or was never asked for.
+    std::error_code problemWith(std::string_view path) const;
 
     // Answers the channel, or nothing when the channel asked for is playing or none is free. A paused channel
     // that is asked for gives up its sound.
@@ -107,7 +110,11 @@ private:
     std::array<Slot, CHANNELS> slots_;
     int reserved_ = 0;
     std::vector<Callback> completions_;
-    std::map<std::string, std::shared_ptr<const ClipInfo>, std::less<>> knownFiles_;
+    struct KnownFile {
+        std::shared_ptr<const ClipInfo> info;
+        std::error_code problem;
+    };
+    std::map<std::string, KnownFile, std::less<>> knownFiles_;
 };
 
 extern Audio* g_audio;

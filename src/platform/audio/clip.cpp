@@ -1,12 +1,14 @@
 #include "platform/audio/clip.h"
 
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 namespace {
@@ -18,9 +20,9 @@ std::int16_t toSample(float value) {
 
 // The MP3 decoder writes its complaints about a damaged file to the console, beside the game's own line. So what can't
 // be an MP3 at all, with neither a tag nor a frame at its start, never reaches it.
-bool mayBeMp3(const std::string& file) {
+bool mayBeMp3(const FileHandle& file) {
     std::array<char, 3> start{};
-    if (!std::ifstream(file, std::ios::binary).read(start.data(), start.size())) return false;
+    if (::pread(file.get(), start.data(), start.size(), 0) != std::ssize(start)) return false;
     const auto byte = [&start](std::size_t i) { return static_cast<unsigned char>(start.at(i)); };
     const bool isTagged = std::string_view(start.data(), start.size()) == "ID3";
     const bool isFrame = byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0;
@@ -29,9 +31,16 @@ bool mayBeMp3(const std::string& file) {
 
 }  // namespace
 
+// Opened only through a descriptor that was checked, so that a pipe or a huge file put there is never read.
 class SoundFile {
 public:
-    explicit SoundFile(const std::string& file) : handle_(sf_open(file.c_str(), SFM_READ, &format_), sf_close) {}
+    SoundFile(FileHandle file, bool isMp3)
+        : file_(std::move(file)),
+          handle_(file_.isOpen() && (!isMp3 || mayBeMp3(file_)) ? sf_open_fd(file_.get(), SFM_READ, &format_, SF_FALSE)
+                                                                : nullptr,
+                  sf_close) {}
+    explicit SoundFile(const std::string& file, std::error_code& error)
+        : SoundFile(openPlainFile(file, MAX_SOUND_BYTES, error), std::filesystem::path(file).extension() == ".mp3") {}
 
     bool isUsable() const { return handle_ && format_.frames > 0 && format_.channels <= 2; }
     const SF_INFO& format() const { return format_; }
@@ -49,15 +58,19 @@ public:
     }
 
 private:
+    FileHandle file_;  // outlives the decoder that reads it
     SF_INFO format_{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle_;
     sf_count_t position_ = 0;
 };
 
-std::shared_ptr<const ClipInfo> readClipInfo(const std::string& file) {
-    if (std::filesystem::path(file).extension() == ".mp3" && !mayBeMp3(file)) return nullptr;
-    const SoundFile sound(file);
-    if (!sound.isUsable()) return nullptr;
+std::shared_ptr<const ClipInfo> readClipInfo(const std::string& file, std::error_code& error) {
+    const SoundFile sound(file, error);
+    if (error) return nullptr;
+    if (!sound.isUsable()) {
+        error = FileError::UNDECODABLE;
+        return nullptr;
+    }
     return std::make_shared<ClipInfo>(
         ClipInfo{file, static_cast<std::size_t>(sound.format().frames), sound.format().samplerate});
 }
@@ -82,7 +95,8 @@ std::span<const StereoFrame> AudioClip::read(std::size_t first, std::size_t coun
 }
 
 void AudioClip::decode(std::size_t first, std::size_t count) {
-    if (!file_) file_ = std::make_unique<SoundFile>(info_->file);
+    std::error_code ignored;  // it is left silent, as one that was never there
+    if (!file_) file_ = std::make_unique<SoundFile>(info_->file, ignored);
     file_->append(decoded_, static_cast<sf_count_t>(first), static_cast<sf_count_t>(count));
     if (first + count == info_->frames) file_.reset();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace zelkor {
@@ -23,8 +24,11 @@ struct ClipInfo {
     double durationMs() const { return 1000.0 * static_cast<double>(frames) / sampleRate; }
 };
 
-// Reads the header alone. Empty unless the file holds mono or stereo sound.
-std::shared_ptr<const ClipInfo> readClipInfo(const std::string& file);
+// Far above the largest that the game ships, a tune of 1.8 MiB.
+constexpr std::uintmax_t MAX_SOUND_BYTES = 64 * 1024 * 1024;
+
+// Reads the header alone. Empty unless the file holds mono or stereo sound; the error says why.
+std::shared_ptr<const ClipInfo> readClipInfo(const std::string& file, std::error_code& error);
 
 class SoundFile;
 

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,8 +20,8 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-[[noreturn]] void throwUnreadable(const std::string& file) {
-    throw Error(fmt::format("can't read the picture {}", file));
+[[noreturn]] void throwUnreadable(const std::string& file, const std::error_code& why) {
+    throw Error(fmt::format("can't read the picture {}: {}", file, why.message()));
 }
 
 Vec2 readPngSize(const std::string& file) {
@@ -29,9 +29,12 @@ Vec2 readPngSize(const std::string& file) {
     constexpr std::string_view START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
     std::array<char, START.size()> start{};
     std::array<std::uint32_t, 2> size{};
-    std::ifstream stream(file, std::ios::binary);
-    stream.read(start.data(), start.size()).read(reinterpret_cast<char*>(size.data()), sizeof size);
-    if (!stream || !std::ranges::equal(start, START)) throwUnreadable(file);
+    std::error_code error;
+    const FileHandle stream = openPlainFile(file, MAX_PICTURE_BYTES, error);
+    if (!stream.isOpen()) throwUnreadable(file, error);
+    const bool isRead = ::pread(stream.get(), start.data(), sizeof start, 0) == ssize_t{sizeof start} &&
+                        ::pread(stream.get(), size.data(), sizeof size, sizeof start) == ssize_t{sizeof size};
+    if (!isRead || !std::ranges::equal(start, START)) throwUnreadable(file, FileError::UNDECODABLE);
     return {SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1])};
 }
 
@@ -107,11 +110,14 @@ std::vector<MaskPatch> cutIntoPatches(const Bitmap& bitmap) {
 }  // namespace
 
 Bitmap loadBitmap(const std::string& file) {
-    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    std::error_code error;
+    const std::optional<std::string> bytes = readPlainFile(file, MAX_PICTURE_BYTES, error);
+    if (!bytes) throwUnreadable(file, error);
+    Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1), SDL_FreeSurface);
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!rgba) throwUnreadable(file);
+    if (!rgba) throwUnreadable(file, FileError::UNDECODABLE);
 
     Bitmap bitmap(rgba->w, rgba->h);
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
@@ -124,21 +130,27 @@ Bitmap loadBitmap(const std::string& file) {
     return bitmap;
 }
 
-bool saveBitmap(const Bitmap& bitmap, const std::string& file) {
+std::optional<std::string> encodeBitmap(const Bitmap& bitmap, PictureFormat format) {
     constexpr int JPEG_QUALITY = 90;
     // The surface only lends the pixels to the encoder.
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                            bitmap.bytesPerRow(), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface) return false;
-    const bool isJpeg = file.ends_with(".jpg");
-    const std::optional<std::string> bytes = encoded([&surface, isJpeg](SDL_RWops* stream) {
-        return isJpeg ? IMG_SaveJPG_RW(surface.get(), stream, 0, JPEG_QUALITY)
-                      : IMG_SavePNG_RW(surface.get(), stream, 0);
+    if (!surface) return std::nullopt;
+    return encoded([&surface, format](SDL_RWops* stream) {
+        return format == PictureFormat::JPEG ? IMG_SaveJPG_RW(surface.get(), stream, 0, JPEG_QUALITY)
+                                             : IMG_SavePNG_RW(surface.get(), stream, 0);
     });
-    Disk disk;
-    return bytes && !replaceFile(file, *bytes, disk);
+}
+
+PictureFormat formatOf(std::string_view file) {
+    return file.ends_with(".jpg") ? PictureFormat::JPEG : PictureFormat::PNG;
+}
+
+bool saveBitmap(const Bitmap& bitmap, const std::string& file) {
+    const std::optional<std::string> bytes = encodeBitmap(bitmap, formatOf(file));
+    return bytes && !replaceFile(file, *bytes);
 }
 
 Picture::Picture(std::string file) : file_(std::move(file)), size_(readPngSize(file_)) {}

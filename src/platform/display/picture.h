@@ -37,10 +37,19 @@ private:
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
 
-// A missing or broken file is an `Error` that names it.
+// Far above the largest that the game ships, 103 KiB, so that only what can't be one of its pictures is refused.
+constexpr std::uintmax_t MAX_PICTURE_BYTES = 16 * 1024 * 1024;
+
+// A missing or broken file, anything but a plain file, or one too large, is an `Error` that names it and the reason.
 Bitmap loadBitmap(const std::string& file);
-// A JPEG when the name ends in ".jpg", else a PNG, in place of what stands there, which is never written through.
-// Answers whether it was written.
+
+enum class PictureFormat { PNG, JPEG };
+
+// A JPEG when the name ends in ".jpg", else a PNG.
+PictureFormat formatOf(std::string_view file);
+// The file's bytes, or nothing if it could not be encoded.
+std::optional<std::string> encodeBitmap(const Bitmap& bitmap, PictureFormat format);
+// In place of what stands there, which is never written through. Answers whether it was written.
 bool saveBitmap(const Bitmap& bitmap, const std::string& file);
 
 // A rectangle of a mask's pixels that are all equally bright.

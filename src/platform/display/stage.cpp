@@ -5,6 +5,7 @@
 #include "platform/display/drawList.h"
 #include "platform/display/fontFile.h"
 #include "platform/display/rasterizer.h"
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 
@@ -31,11 +32,21 @@ const FontFile& Stage::plainFont() {
     return *plainFont_;
 }
 
-bool Stage::capture(const std::string& file) {
+Bitmap Stage::render() {
     constexpr int PIXELS_PER_UNIT = 3;
     DrawList list;
     list.build(*this, PIXELS_PER_UNIT);
-    return saveBitmap(rasterize(list), file);
+    return rasterize(list);
+}
+
+bool Stage::capture(const std::string& file) {
+    return saveBitmap(render(), file);
+}
+
+bool Stage::capture(const Folder& folder, const std::string& name) {
+    const std::optional<std::string> bytes = encodeBitmap(render(), formatOf(name));
+    Disk disk;
+    return bytes && !replaceFile(folder, name, *bytes, disk);
 }
 
 int Stage::nodeCount() const {

@@ -12,6 +12,8 @@
 
 namespace zelkor {
 
+class Folder;
+
 struct FontFile;
 
 // In content units. The content area starts at (0, 0) and is centred on a screen that may be wider or taller.
@@ -41,6 +43,7 @@ public:
 
     // Draws the stage into a file: a JPEG when the name ends in ".jpg", else a PNG. Answers whether it was written.
     bool capture(const std::string& file);
+    bool capture(const Folder& folder, const std::string& name);
 
     int nodeCount() const;
 
@@ -53,6 +56,8 @@ public:
     void freeRemoved();
 
 private:
+    Bitmap render();
+
     Screen screen_;
     Pictures pictures_;
     std::unique_ptr<FontFile> plainFont_;

@@ -1,5 +1,6 @@
 #include "platform/host/browser.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ bool hasSucceeded(int status) {
 // Runs in a child of its own, which exits with 0 when the browser started, and allocates nothing, as another thread
 // may have held the allocator at the fork. The opener gets the address as its one argument, and no shell reads it.
 [[noreturn]] void runOpener(const std::string& address) {
+    // The game ignores broken pipes, and the opener, a script of pipes, must not inherit that.
+    ::signal(SIGPIPE, SIG_DFL);
     char name[] = "xdg-open";
     char* arguments[] = {name, const_cast<char*>(address.c_str()), nullptr};
     pid_t opener = 0;

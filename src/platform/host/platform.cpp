@@ -1,5 +1,7 @@
 #include "platform/host/platform.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -42,17 +44,32 @@ private:
     std::unique_ptr<T> service_;
 };
 
+// A library's complaint on a standard error that nobody reads any more must not end the game: the write fails instead.
+class BrokenPipesIgnored {
+public:
+    BrokenPipesIgnored() : before_(::signal(SIGPIPE, SIG_IGN)) {}
+    BrokenPipesIgnored(const BrokenPipesIgnored&) = delete;
+    BrokenPipesIgnored& operator=(const BrokenPipesIgnored&) = delete;
+    ~BrokenPipesIgnored() { ::signal(SIGPIPE, before_); }
+
+private:
+    sighandler_t before_;
+};
+
 }  // namespace
 
 struct Platform::Services {
     Services(Host& host, const PlatformOptions& options)
-        : folderLock(options.dataFolder),
+        : dataFolder(std::make_shared<const Folder>(options.dataFolder)),
+          folderLock(*dataFolder),
           audio(g_audio, host.audioOutput()),
-          storage(g_storage, options.dataFolder),
+          storage(g_storage, dataFolder),
           system(g_system, options.device, host),
           stage(g_stage, screenOf(options.device, options.contentSize)) {}
 
-    // First, so that a second game on the folder stops before it has opened or touched anything.
+    BrokenPipesIgnored brokenPipes;
+    // First, so that a folder that can't be used, or a second game on it, stops before anything is opened or touched.
+    std::shared_ptr<const Folder> dataFolder;
     FolderLock folderLock;
     Published<RandomGenerator> random{g_random};
     Published<Scheduler> scheduler{g_scheduler};

@@ -4,17 +4,21 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "platform/display/picture.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
 #include "platform/host/browser.h"
 #include "platform/host/desktopInput.h"
 #include "platform/resources.h"
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 namespace {
@@ -56,11 +60,21 @@ WindowHandle openWindow(const WindowOptions& options, const Box& screen) {
                                          static_cast<int>(std::ceil(screen.height() * scale)), flags),
                         SDL_DestroyWindow);
     if (!window) throw Error(fmt::format("can't open a window: {}", SDL_GetError()));
-    if (SDL_Surface* icon = IMG_Load(resourcePath("icon.png").c_str())) {
-        SDL_SetWindowIcon(window.get(), icon);
-        SDL_FreeSurface(icon);
+    // A window without its icon is still a window.
+    std::error_code ignored;
+    const std::optional<std::string> icon = readPlainFile(resourcePath("icon.png"), MAX_PICTURE_BYTES, ignored);
+    if (SDL_Surface* picture = icon ? IMG_Load_RW(SDL_RWFromConstMem(icon->data(), std::ssize(*icon)), 1) : nullptr) {
+        SDL_SetWindowIcon(window.get(), picture);
+        SDL_FreeSurface(picture);
     }
     return window;
+}
+
+// SDL turns SIGINT and SIGTERM into a quit. A closed terminal hangs up on the game, which must end it the same way.
+volatile sig_atomic_t hasHungUp = 0;
+
+void noteHangUp(int /*signal*/) {
+    hasHungUp = 1;
 }
 
 }  // namespace
@@ -90,9 +104,14 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     }
     // Or an input method might take held letter keys for typing.
     SDL_StopTextInput();
+    struct sigaction hangUp {};
+    hangUp.sa_handler = noteHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, &beforeHangUp_);
 }
 
 WindowHost::~WindowHost() {
+    sigaction(SIGHUP, &beforeHangUp_, nullptr);
     window_.reset();
     SDL_QuitSubSystem(SUBSYSTEMS);
 }
@@ -110,6 +129,11 @@ void WindowHost::detach() {
 }
 
 void WindowHost::pollEvents(Input& input) {
+    if (hasHungUp != 0) {
+        hasHungUp = 0;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
     window_->input.poll(input);
 }
 

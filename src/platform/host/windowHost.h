@@ -1,6 +1,8 @@
 // The host that a player sees: a window, the desktop's input devices, the sound card and the real clock.
 #pragma once
 
+#include <signal.h>
+
 #include <memory>
 #include <string>
 
@@ -13,7 +15,7 @@ struct WindowOptions {
     bool isFullscreen = false;
 };
 
-// Closing the window, SIGINT and SIGTERM all end the application with `SystemEvent::EXIT`.
+// Closing the window, SIGINT, SIGTERM and SIGHUP all end the application with `SystemEvent::EXIT`.
 class WindowHost : public Host {
 public:
     // Without a display this is an `Error`.
@@ -36,6 +38,7 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<Window> window_;
+    struct sigaction beforeHangUp_ {};
 };
 
 }  // namespace zelkor

@@ -1,6 +1,7 @@
 #include "platform/native/eventLog.h"
 
-#include <filesystem>
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/native/system.h"
@@ -15,16 +16,14 @@ void EventLog::append(const std::string& name, const std::map<std::string, std::
     const Json event{{"at", g_system->calendarTime()}, {"event", name}, {"parameters", parameters}};
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
-    const std::string file = g_storage->folder() + "/analytics.log";
-    std::error_code error;
-    std::filesystem::create_directories(g_storage->folder(), error);
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size + line.size() > MAX_BYTES) {
-        std::filesystem::rename(file, file + ".old", error);
-        if (error) return;
-    }
+    constexpr std::string_view FILE = "analytics.log";
+    const Folder& folder = g_storage->folder();
     Disk disk;
-    appendFile(file, line, disk);
+    std::error_code error;
+    if (fileSize(folder, std::string(FILE), error) + line.size() > MAX_BYTES) {
+        error = disk.rename(folder, std::string(FILE), fmt::format("{}.old", FILE));
+    }
+    if (!error) appendFile(folder, std::string(FILE), line, disk);
 }
 
 }  // namespace zelkor

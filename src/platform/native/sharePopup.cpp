@@ -1,7 +1,8 @@
 #include "platform/native/sharePopup.h"
 
-#include <filesystem>
+#include <fmt/core.h>
 
+#include "platform/diagnostics.h"
 #include "platform/display/image.h"
 #include "platform/display/stage.h"
 #include "platform/native/popup.h"
@@ -41,13 +42,14 @@ void addPost(Group& column, const Post& post) {
 
 }  // namespace
 
-std::string temporaryFile(std::string_view name) {
-    std::error_code ignored;  // writing the file will fail in its turn
-    const std::filesystem::path folder = std::filesystem::absolute(g_storage->folder(), ignored) / "tmp";
-    // A link here could lead the picture anywhere.
-    if (Disk disk; standsAt(folder) && !isFolder(folder)) setAside(folder, disk);
-    std::filesystem::create_directory(folder, ignored);
-    return (folder / name).lexically_normal();
+std::optional<Folder> temporaryFolder() {
+    Disk disk;
+    std::error_code error;
+    // Never through a link, which could lead the picture anywhere.
+    std::optional<Folder> folder = openFolderIn(g_storage->folder(), "tmp", disk, error);
+    if (!folder)
+        printDiagnostic(fmt::format("zelkor: can't use {}: {}", g_storage->folder().pathOf("tmp"), error.message()));
+    return folder;
 }
 
 bool canShowSharePopup(std::string_view /*service*/) {

@@ -1,9 +1,12 @@
 // The device's share popup. It posts nothing: it shows the post, and where its picture is, for the player to pass on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 
@@ -13,8 +16,8 @@ struct Post {
     std::vector<std::string> links;
 };
 
-// A file of that name in the temporary folder, which lies in the data folder and so is the user's own.
-std::string temporaryFile(std::string_view name);
+// The temporary folder, which lies in the data folder and so is the user's own. Nothing if it can't be had.
+std::optional<Folder> temporaryFolder();
 
 // The simulator has no accounts, and so no popup.
 bool canShowSharePopup(std::string_view service);

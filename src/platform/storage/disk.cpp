@@ -7,108 +7,283 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
+#include "platform/diagnostics.h"
+#include "platform/error.h"
+
 namespace zelkor {
 namespace {
 
-// Closes on the way out.
-class FileHandle {
+// More things set aside than this is no accident, and trying on would only fill the folder.
+constexpr int MAX_SET_ASIDE = 1000;
+constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+
+class FileCategory : public std::error_category {
 public:
-    explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { close(); }
-
-    int get() const { return descriptor_; }
-    bool isOpen() const { return descriptor_ >= 0; }
-    bool close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
-
-private:
-    int descriptor_;
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int code) const override {
+        switch (static_cast<FileError>(code)) {
+            case FileError::NOT_A_PLAIN_FILE: return "not a plain file";
+            case FileError::TOO_LARGE: return "too large";
+            case FileError::UNDECODABLE: return "can't be decoded";
+            case FileError::TOO_MANY_SET_ASIDE: return "too many files are set aside already";
+        }
+        return "unknown";
+    }
 };
 
-bool writeAll(int file, std::string_view content) {
+std::error_code lastError() {
+    return {errno, std::system_category()};
+}
+
+std::error_code writeAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return lastError();
+        if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
         content.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
+}
+
+std::error_code closeFile(FileHandle& file) {
+    return file.close() ? std::error_code() : lastError();
+}
+
+// A descriptor of a plain file that is no larger than the limit, or nothing and why.
+FileHandle checkedPlainFile(int descriptor, std::uintmax_t limit, std::error_code& error) {
+    FileHandle file(descriptor);
+    struct stat about {};
+    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) {
+        error = lastError();
+        return FileHandle();
+    }
+    if (!S_ISREG(about.st_mode)) {
+        error = FileError::NOT_A_PLAIN_FILE;
+        return FileHandle();
+    }
+    if (static_cast<std::uintmax_t>(about.st_size) > limit) {
+        error = FileError::TOO_LARGE;
+        return FileHandle();
+    }
+    // Opened not to block on a pipe; a plain file reads the same either way.
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    error.clear();
+    return file;
+}
+
+std::optional<std::string> readAll(const FileHandle& file, std::uintmax_t limit, std::error_code& error) {
+    if (!file.isOpen()) return std::nullopt;
+    std::string content;
+    std::array<char, CHUNK_BYTES> chunk{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = lastError();
+            return std::nullopt;
+        }
+        if (count == 0) return content;
+        // The file may have grown since it was measured.
+        if (content.size() + static_cast<std::size_t>(count) > limit) {
+            error = FileError::TOO_LARGE;
+            return std::nullopt;
+        }
+        content.append(chunk.data(), static_cast<std::size_t>(count));
+    }
 }
 
 }  // namespace
 
-bool Disk::makeFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return !error;
+const std::error_category& fileCategory() {
+    static const FileCategory CATEGORY;
+    return CATEGORY;
 }
 
-bool Disk::write(const std::string& path, std::string_view content) {
+std::error_code make_error_code(FileError error) {
+    return {static_cast<int>(error), fileCategory()};
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept : descriptor_(other.release()) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        close();
+        descriptor_ = other.release();
+    }
+    return *this;
+}
+
+int FileHandle::release() {
+    return std::exchange(descriptor_, -1);
+}
+
+bool FileHandle::close() {
+    return descriptor_ < 0 || ::close(release()) == 0;
+}
+
+Folder::Folder(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) throw Error("no folder was named");
+    constexpr int FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    handle_ = FileHandle(::open(path_.c_str(), FLAGS));
+    std::error_code error = lastError();
+    if (!handle_.isOpen() && error == std::errc::no_such_file_or_directory) {
+        std::filesystem::create_directories(path_, error);
+        handle_ = FileHandle(::open(path_.c_str(), FLAGS));
+        if (!error) error = lastError();
+    }
+    // Without reading and searching it, not even what was saved there could be had.
+    if (handle_.isOpen() && ::faccessat(handle_.get(), ".", R_OK | X_OK, AT_EACCESS) == 0) return;
+    if (handle_.isOpen()) error = lastError();
+    throw Error(fmt::format("can't use {}: {}", path_, error.message()));
+}
+
+std::string Folder::pathOf(std::string_view name) const {
+    return name == "." ? path_ : fmt::format("{}/{}", path_, name);
+}
+
+std::string Failure::describe() const {
+    return fmt::format("{}: {}", path, error.message());
+}
+
+std::error_code Disk::makeFolder(const Folder& folder, const std::string& name) {
+    return ::mkdirat(folder.descriptor(), name.c_str(), 0777) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code Disk::write(const Folder& folder, const std::string& name, std::string_view content) {
     // Whatever stands there goes first, so that a link there is never written through.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    return file.isOpen() && writeAll(file.get(), content) && file.close();
+    if (::unlinkat(folder.descriptor(), name.c_str(), 0) != 0 && errno != ENOENT) return lastError();
+    FileHandle file(
+        ::openat(folder.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.isOpen()) return lastError();
+    if (const std::error_code error = writeAll(file.get(), content)) return error;
+    return closeFile(file);
 }
 
-bool Disk::sync(const std::string& path) {
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    return file.isOpen() && ::fsync(file.get()) == 0;
+std::error_code Disk::sync(const Folder& folder, const std::string& name) {
+    const FileHandle file(::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.isOpen() || ::fsync(file.get()) != 0) return lastError();
+    return {};
 }
 
-bool Disk::rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+std::error_code Disk::rename(const Folder& folder, const std::string& from, const std::string& to) {
+    if (::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()) != 0) return lastError();
+    return {};
 }
 
-bool standsAt(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+FileKind kindAt(const Folder& folder, const std::string& name, std::error_code& error) {
+    error.clear();
+    struct stat about {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) error = lastError();
+        return FileKind::NOTHING;
+    }
+    if (S_ISREG(about.st_mode)) return FileKind::PLAIN_FILE;
+    return S_ISDIR(about.st_mode) ? FileKind::FOLDER : FileKind::OTHER;
 }
 
-bool isFolder(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored));
+std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error) {
+    error.clear();
+    struct stat about {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0)
+        return S_ISREG(about.st_mode) ? static_cast<std::uintmax_t>(about.st_size) : 0;
+    if (errno != ENOENT) error = lastError();
+    return 0;
 }
 
-bool isPlainFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored));
-}
-
-std::optional<std::string> setAside(const std::string& path, Disk& disk) {
-    for (int number = 1;; ++number) {
-        std::string aside = fmt::format("{}.unreadable-{}", path, number);
-        if (standsAt(aside)) continue;
-        if (!disk.rename(path, aside)) return std::nullopt;
+std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
+    for (int number = 1; number <= MAX_SET_ASIDE; ++number) {
+        std::string aside = fmt::format("{}.unreadable-{}", name, number);
+        if (kindAt(folder, aside, error) != FileKind::NOTHING) continue;
+        if (error) return std::nullopt;
+        error = disk.rename(folder, name, aside);
+        if (error) return std::nullopt;
         return aside;
     }
-}
-
-std::optional<std::string> replaceFile(const std::string& path, std::string_view content, Disk& disk) {
-    const std::string draft = path + ".tmp";
-    for (const std::string& blocked : {draft, path}) {
-        if (!isFolder(blocked)) continue;
-        const std::optional<std::string> aside = setAside(blocked, disk);
-        if (!aside) return blocked;
-        fmt::print(stderr, "zelkor: a folder stood at {}, and is kept as {}\n", blocked, *aside);
-    }
-    if (!disk.write(draft, content) || !disk.sync(draft)) return draft;
-    if (!disk.rename(draft, path)) return path;
+    error = FileError::TOO_MANY_SET_ASIDE;
     return std::nullopt;
 }
 
-bool appendFile(const std::string& path, std::string_view content, Disk& disk) {
-    if (standsAt(path) && !isPlainFile(path) && !setAside(path, disk)) return false;
+std::optional<Failure> replaceFile(const Folder& folder, const std::string& name, std::string_view content,
+                                   Disk& disk) {
+    const std::string draft = name + ".tmp";
+    for (const std::string& blocked : {draft, name}) {
+        std::error_code error;
+        const FileKind kind = kindAt(folder, blocked, error);
+        if (error) return Failure{folder.pathOf(blocked), error};
+        if (kind != FileKind::FOLDER) continue;
+        const std::optional<std::string> aside = setAside(folder, blocked, disk, error);
+        if (!aside) return Failure{folder.pathOf(blocked), error};
+        printDiagnostic(fmt::format("zelkor: a folder stood at {}, and is kept as {}", folder.pathOf(blocked),
+                                    folder.pathOf(*aside)));
+    }
+    if (const std::error_code error = disk.write(folder, draft, content)) return Failure{folder.pathOf(draft), error};
+    if (const std::error_code error = disk.sync(folder, draft)) return Failure{folder.pathOf(draft), error};
+    if (const std::error_code error = disk.rename(folder, draft, name)) return Failure{folder.pathOf(name), error};
+    return std::nullopt;
+}
+
+std::optional<Failure> replaceFile(const std::string& path, std::string_view content) {
+    const std::filesystem::path place(path);
+    const std::string above = place.has_parent_path() ? place.parent_path().string() : ".";
+    // Unlike a folder of the game's own, one named by the developer is never made.
+    FileHandle parent(::open(above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.isOpen()) return Failure{path, lastError()};
+    Disk disk;
+    return replaceFile(Folder(std::move(parent), above), place.filename(), content, disk);
+}
+
+std::optional<Failure> appendFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk) {
+    std::error_code error;
+    const FileKind kind = kindAt(folder, name, error);
+    if (!error && kind != FileKind::NOTHING && kind != FileKind::PLAIN_FILE) setAside(folder, name, disk, error);
+    if (error) return Failure{folder.pathOf(name), error};
     // Not blocking, so that a pipe put there meanwhile can't hold the game up.
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileHandle file(::openat(folder.descriptor(), name.c_str(),
+                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat about {};
-    return file.isOpen() && ::fstat(file.get(), &about) == 0 && S_ISREG(about.st_mode) &&
-           writeAll(file.get(), content) && file.close();
+    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) return Failure{folder.pathOf(name), lastError()};
+    if (!S_ISREG(about.st_mode)) return Failure{folder.pathOf(name), FileError::NOT_A_PLAIN_FILE};
+    error = writeAll(file.get(), content);
+    if (!error) error = closeFile(file);
+    if (error) return Failure{folder.pathOf(name), error};
+    return std::nullopt;
+}
+
+std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
+    const FileKind kind = kindAt(folder, name, error);
+    if (!error && kind != FileKind::NOTHING && kind != FileKind::FOLDER) setAside(folder, name, disk, error);
+    if (!error && kind != FileKind::FOLDER) error = disk.makeFolder(folder, name);
+    if (error) return std::nullopt;
+    FileHandle inside(::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!inside.isOpen()) {
+        error = lastError();
+        return std::nullopt;
+    }
+    return Folder(std::move(inside), folder.pathOf(name));
+}
+
+std::optional<std::string> readPlainFile(const Folder& folder, const std::string& name, std::uintmax_t limit,
+                                         std::error_code& error) {
+    const int descriptor = ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // What O_NOFOLLOW refuses is a link.
+    if (descriptor < 0 && errno == ELOOP) {
+        error = FileError::NOT_A_PLAIN_FILE;
+        return std::nullopt;
+    }
+    return readAll(checkedPlainFile(descriptor, limit, error), limit, error);
+}
+
+std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
+    return readAll(openPlainFile(path, limit, error), limit, error);
+}
+
+FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
+    return checkedPlainFile(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), limit, error);
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -119,26 +294,6 @@ std::optional<std::string> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
     return content;
-}
-
-std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit) {
-    // Not blocking, so that a pipe planted there can't hold the game up.
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat about {};
-    if (!file.isOpen() || ::fstat(file.get(), &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
-    if (static_cast<std::uintmax_t>(about.st_size) > limit) return std::nullopt;
-
-    std::string content;
-    std::array<char, 64 * 1024> chunk{};
-    for (;;) {
-        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return std::nullopt;
-        if (count == 0) return content;
-        // The file may have grown since it was measured.
-        if (content.size() + static_cast<std::size_t>(count) > limit) return std::nullopt;
-        content.append(chunk.data(), static_cast<std::size_t>(count));
-    }
 }
 
 }  // namespace zelkor

@@ -1,49 +1,118 @@
-// The file operations that a save is made of, set apart so that a test can make any one of them fail.
+// The file operations that the game's files are made of, each inside a folder that is held open, and set apart so that
+// a test can make any one of them fail.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zelkor {
 
-// Each operation answers whether it worked. None writes through a link that it finds at its path.
+// What can be wrong with a file that the system found nothing wrong with.
+enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SET_ASIDE };
+
+const std::error_category& fileCategory();
+std::error_code make_error_code(FileError error);
+
+// Closes on the way out.
+class FileHandle {
+public:
+    explicit FileHandle(int descriptor = -1) : descriptor_(descriptor) {}
+    FileHandle(FileHandle&& other) noexcept;
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    ~FileHandle() { close(); }
+
+    int get() const { return descriptor_; }
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Hands the descriptor over, to be closed by its new owner.
+    int release();
+    bool close();
+
+private:
+    int descriptor_;
+};
+
+// A folder held open by its descriptor. What is done in it stays in it: a moved folder goes on receiving it, and one
+// that was deleted fails it, rather than its old path being made anew.
+class Folder {
+public:
+    // Makes the folder, with those above it, if there is none. One that can't be made, opened, read or searched is an
+    // `Error`: "can't use PATH: REASON".
+    explicit Folder(std::string path);
+    Folder(FileHandle handle, std::string path) : handle_(std::move(handle)), path_(std::move(path)) {}
+
+    int descriptor() const { return handle_.get(); }
+    const std::string& path() const { return path_; }
+    // For the lines that report on a file.
+    std::string pathOf(std::string_view name) const;
+
+private:
+    FileHandle handle_;
+    std::string path_;
+};
+
+// A check or an operation that failed: where, and why.
+struct Failure {
+    std::string path;
+    std::error_code error;
+
+    // "PATH: REASON"
+    std::string describe() const;
+};
+
+// Each answers what went wrong, or nothing once it is done. None writes through a link that it finds at its name.
 class Disk {
 public:
     virtual ~Disk() = default;
 
-    virtual bool makeFolder(const std::string& path);
+    virtual std::error_code makeFolder(const Folder& folder, const std::string& name);
     // Makes the file anew in place of any file, link or other non-folder there, which is never opened.
-    virtual bool write(const std::string& path, std::string_view content);
-    // Waits until the file or folder would survive a power cut.
-    virtual bool sync(const std::string& path);
+    virtual std::error_code write(const Folder& folder, const std::string& name, std::string_view content);
+    // Waits until the file would survive a power cut; "." is the folder itself.
+    virtual std::error_code sync(const Folder& folder, const std::string& name);
     // Replaces whatever non-folder stands at `to`, a link itself rather than what it points at.
-    virtual bool rename(const std::string& from, const std::string& to);
+    virtual std::error_code rename(const Folder& folder, const std::string& from, const std::string& to);
 };
 
-// Anything at all at the path, a link that leads nowhere included.
-bool standsAt(const std::string& path);
-// A folder itself, not a link to one.
-bool isFolder(const std::string& path);
-// A plain file itself, not a link to one.
-bool isPlainFile(const std::string& path);
+enum class FileKind { NOTHING, PLAIN_FILE, FOLDER, OTHER };
 
-// Moves what stands at the path, whatever it is, to the first free `<path>.unreadable-N`, and answers where.
-std::optional<std::string> setAside(const std::string& path, Disk& disk);
+// What stands at the name, a link itself rather than what it leads to. A check that fails is an error, never a kind.
+FileKind kindAt(const Folder& folder, const std::string& name, std::error_code& error);
 
-// Writes a whole file in place of what stands at the path, which is replaced at once or not at all; a folder there,
-// or where its draft goes, is set aside first. Answers the path that could not be written, or nothing once the file
-// is in place.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view content, Disk& disk);
+// The size of the plain file at the name, or 0 if there is none.
+std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error);
+
+// Moves what stands at the name to the first free `<name>.unreadable-N`, and answers that name. Tries a bounded number
+// of names, and stops at the first one that can't be checked.
+std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
+
+// Writes a whole file in place of what stands at the name, which is replaced at once or not at all; a folder there, or
+// where its draft goes, is set aside first.
+std::optional<Failure> replaceFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk);
+// The same at a path of the developer's choosing.
+std::optional<Failure> replaceFile(const std::string& path, std::string_view content);
 
 // Adds to the end of a plain file, made if there is none; anything else there is set aside, never written through.
-bool appendFile(const std::string& path, std::string_view content, Disk& disk);
+std::optional<Failure> appendFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk);
 
-// Follows links, and reads a file of any size.
+// The folder inside, made if there is none; anything else there is set aside first, and a link is never followed.
+std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
+
+// The content of a plain file, not reached through a link, of at most `limit` bytes. Never blocks on a pipe, and
+// never takes more memory than the limit, however large the file is or becomes while it is read.
+std::optional<std::string> readPlainFile(const Folder& folder, const std::string& name, std::uintmax_t limit,
+                                         std::error_code& error);
+// The same at a path, through any links on the way.
+std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error);
+// A plain file of at most `limit` bytes at a path, opened for reading; links are followed.
+FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error);
+
+// Follows links, and reads a file of any size; for what the game made itself.
 std::optional<std::string> readFile(const std::string& path);
-// Nothing unless it is a plain file, not reached through a link, of at most `limit` bytes. Never takes more memory
-// than that, however large the file is, or becomes while it is read.
-std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit);
 
 }  // namespace zelkor
+
+template <>
+struct std::is_error_code_enum<zelkor::FileError> : std::true_type {};

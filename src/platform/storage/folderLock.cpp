@@ -3,28 +3,24 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <utility>
+
+#include "platform/error.h"
 
 namespace zelkor {
 
-FolderLock::FolderLock(const std::string& folder) {
-    if (folder.empty()) throw Error("no data folder was named");
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // The folder itself is locked, as it may be read-only. Whatever the game starts must not inherit the lock.
-    descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-    const bool isTaken = errno == EWOULDBLOCK;
-    ::close(std::exchange(descriptor_, -1));
-    if (isTaken) throw Error(fmt::format("{} is in use by another game; close that one first", folder));
-}
-
-FolderLock::~FolderLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+FolderLock::FolderLock(const Folder& folder) {
+    // An open of its own, as a lock goes with the open and not with the folder. The folder itself is locked, as it may
+    // be read-only, and whatever the game starts must not inherit the lock.
+    FileHandle handle(::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.isOpen()) return;
+    if (::flock(handle.get(), LOCK_EX | LOCK_NB) == 0) {
+        handle_ = std::move(handle);
+        return;
+    }
+    if (errno == EWOULDBLOCK)
+        throw Error(fmt::format("{} is in use by another game; close that one first", folder.path()));
 }
 
 }  // namespace zelkor

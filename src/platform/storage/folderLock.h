@@ -1,26 +1,22 @@
 // Keeps a data folder to one game at a time, so that two can never overwrite each other's saves.
 #pragma once
 
-#include <string>
-
-#include "platform/error.h"
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 
-// Held until destruction, or until the process ends in any way, a crash included.
+// Held until destruction, or until the process ends in any way, a crash included. It holds the folder itself, wherever
+// that is moved meanwhile.
 class FolderLock {
 public:
-    // Makes the folder if there is none. A folder in use by another process is an `Error`, and nothing in it is
-    // touched. A folder that can't be made or opened is left unlocked: nothing can be saved there anyway.
-    explicit FolderLock(const std::string& folder);
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock();
+    // A folder in use by another process is an `Error`, and nothing in it is touched. A file system that has no locks
+    // leaves the folder unlocked.
+    explicit FolderLock(const Folder& folder);
 
-    bool isHeld() const { return descriptor_ >= 0; }
+    bool isHeld() const { return handle_.isOpen(); }
 
 private:
-    int descriptor_ = -1;
+    FileHandle handle_;
 };
 
 }  // namespace zelkor

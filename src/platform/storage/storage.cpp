@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/diagnostics.h"
+
 namespace zelkor {
 
 Storage* g_storage = nullptr;
@@ -12,8 +14,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string backupOf(const std::string& path) {
-    return path + ".bak";
+std::string fileOf(const std::string& name) {
+    return name + ".json";
+}
+
+std::string backupOf(const std::string& file) {
+    return file + ".bak";
 }
 
 std::string encode(const Record& record) {
@@ -38,55 +44,89 @@ std::optional<Record> decode(const std::string& text) {
 
 }  // namespace
 
-Storage::Storage(std::string folder, std::unique_ptr<Disk> disk) : folder_(std::move(folder)), disk_(std::move(disk)) {}
+// What was found at a box's file.
+struct Storage::Box {
+    enum class State {
+        ABSENT,
+        GOOD,
+        SET_ASIDE,  // unreadable, and moved out of the way
+        STUCK,      // unreadable, or not even to be checked, and left as it is
+    };
+
+    State state = State::ABSENT;
+    Record record;
+    std::string text;                // as it was read, for the backup
+    std::optional<Failure> failure;  // why it is stuck
+    bool isReported = false;
+};
+
+Storage::Storage(std::shared_ptr<const Folder> folder, std::unique_ptr<Disk> disk)
+    : folder_(std::move(folder)), disk_(std::move(disk)) {}
+
+Storage::Storage(const std::string& folder, std::unique_ptr<Disk> disk)
+    : Storage(std::make_shared<const Folder>(folder), std::move(disk)) {}
 
 Record Storage::load(const std::string& name) {
-    const std::string path = pathOf(name);
-    if (std::optional<Record> record = readOrSetAside(path)) return std::move(*record);
-    std::optional<Record> backup = readOrSetAside(backupOf(path));
-    if (backup) fmt::print(stderr, "zelkor: using the backup {}\n", backupOf(path));
-    return std::move(backup).value_or(Record{});
+    const std::string file = fileOf(name);
+    for (const std::string& candidate : {file, backupOf(file)}) {
+        Box box = open(candidate);
+        if (box.state == Box::State::GOOD) {
+            if (candidate != file)
+                printDiagnostic(fmt::format("zelkor: using the backup {}", folder_->pathOf(candidate)));
+            return std::move(box.record);
+        }
+        if (box.failure && !box.isReported) printDiagnostic("zelkor: can't read " + box.failure->describe());
+    }
+    return {};
 }
 
 bool Storage::save(const std::string& name, const Record& record) {
-    const std::string path = pathOf(name);
-    const bool isSaved = attempt(disk_->makeFolder(folder_), folder_) && write(path, record);
-    if (!isSaved) fmt::print(stderr, "zelkor: can't write {}\n", failedPath_);
-    return isSaved;
+    const std::string file = fileOf(name);
+    const std::optional<Failure> failure = write(file, encode(record));
+    if (failure) printDiagnostic("zelkor: can't write " + failure->describe());
+    return !failure;
 }
 
-std::string Storage::pathOf(const std::string& name) const {
-    return fmt::format("{}/{}.json", folder_, name);
-}
+std::optional<Failure> Storage::write(const std::string& file, const std::string& text) {
+    // What load would refuse is not worth the old box that it would replace.
+    if (text.size() > MAX_BOX_BYTES) return Failure{folder_->pathOf(file), FileError::TOO_LARGE};
 
-std::optional<Record> Storage::readOrSetAside(const std::string& path) {
-    if (!standsAt(path)) return std::nullopt;
-    std::optional<Record> record = decode(readPlainFile(path, MAX_BOX_BYTES).value_or(""));
-    if (record) return record;
-    const std::optional<std::string> aside = setAside(path, *disk_);
-    fmt::print(stderr, "zelkor: {} is unreadable, and is kept as {}\n", path, aside.value_or(path));
+    const Box previous = open(file);
+    // An unreadable box that could not be moved away stays as it is, and so does an unreadable backup.
+    if (previous.state == Box::State::STUCK) return previous.failure;
+    if (previous.state == Box::State::GOOD) {
+        const std::string backup = backupOf(file);
+        if (const Box old = open(backup); old.state == Box::State::STUCK) return old.failure;
+        if (std::optional<Failure> failure = replaceFile(*folder_, backup, previous.text, *disk_)) return failure;
+    }
+    if (std::optional<Failure> failure = replaceFile(*folder_, file, text, *disk_)) return failure;
+    if (const std::error_code error = disk_->sync(*folder_, ".")) return Failure{folder_->path(), error};
     return std::nullopt;
 }
 
-bool Storage::write(const std::string& path, const Record& record) {
-    const std::optional<Record> previous = readOrSetAside(path);
-    // An unreadable box that could not be moved away stays as it is, and so does an unreadable backup.
-    if (!attempt(previous || !standsAt(path), path)) return false;
-    if (previous) {
-        const std::string backup = backupOf(path);
-        if (!attempt(readOrSetAside(backup) || !standsAt(backup), backup) || !replace(backup, *previous)) return false;
+Storage::Box Storage::open(const std::string& file) {
+    const std::string path = folder_->pathOf(file);
+    std::error_code error;
+    const FileKind kind = kindAt(*folder_, file, error);
+    if (error) return {.state = Box::State::STUCK, .failure = Failure{path, error}};
+    if (kind == FileKind::NOTHING) return {};
+
+    std::optional<std::string> text;
+    if (kind == FileKind::PLAIN_FILE) text = readPlainFile(*folder_, file, MAX_BOX_BYTES, error);
+    // A file that the system could not read may be whole, and is left where it is.
+    if (error && error.category() != fileCategory())
+        return {.state = Box::State::STUCK, .failure = Failure{path, error}};
+    if (std::optional<Record> record = text ? decode(*text) : std::nullopt) {
+        return {.state = Box::State::GOOD, .record = std::move(*record), .text = std::move(*text)};
     }
-    return replace(path, record) && attempt(disk_->sync(folder_), folder_);
-}
 
-bool Storage::replace(const std::string& path, const Record& record) {
-    const std::optional<std::string> failed = replaceFile(path, encode(record), *disk_);
-    return attempt(!failed, failed.value_or(path));
-}
-
-bool Storage::attempt(bool isDone, const std::string& path) {
-    if (!isDone) failedPath_ = path;
-    return isDone;
+    const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error);
+    if (!aside) {
+        printDiagnostic(fmt::format("zelkor: {} is unreadable, and stays as it is: {}", path, error.message()));
+        return {.state = Box::State::STUCK, .failure = Failure{path, error}, .isReported = true};
+    }
+    printDiagnostic(fmt::format("zelkor: {} is unreadable, and is kept as {}", path, folder_->pathOf(*aside)));
+    return {.state = Box::State::SET_ASIDE};
 }
 
 }  // namespace zelkor

@@ -31,7 +31,8 @@ struct Decoded {
 
 Decoded decode(const std::string& file, bool keepSamples = false) {
     Decoded decoded;
-    const auto info = readClipInfo(file);
+    std::error_code error;
+    const auto info = readClipInfo(file, error);
     if (!info) return decoded;
     AudioClip clip(info, true);
     for (;;) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/diagnostics.h"
 #include "playtest/balance/trial.h"
 #include "profile/sacrificeTable.h"
 
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
     try {
         return zelkor::run(argc, argv);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "zelkor-balance: {}\n", error.what());
+        zelkor::printDiagnostic(fmt::format("zelkor-balance: {}", error.what()));
         return 1;
     }
 }

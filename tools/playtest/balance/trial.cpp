@@ -9,6 +9,7 @@
 
 #include "arena/level.h"
 #include "combat/hero.h"
+#include "platform/diagnostics.h"
 #include "platform/native/system.h"
 #include "playtest/bot/bot.h"
 #include "playtest/playtest.h"
@@ -67,7 +68,7 @@ TrialResult play(const Trial& trial) {
         const TrialResult result = play(trial);
         _exit(write(pipe, &result, sizeof result) == sizeof result ? 0 : 1);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        printDiagnostic(error.what());
         _exit(1);
     }
 }
