@@ -8,6 +8,7 @@
 #include "platform/diagnostics.h"
 #include "platform/host/platform.h"
 #include "platform/host/windowHost.h"
+#include "platform/storage/disk.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -39,6 +40,8 @@ int run(int argc, char** argv) {
     const PlatformOptions options{.device = deviceNamed(device),
                                   .dataFolder = flags.count("--data-dir") ? dataFolder : defaultDataFolder(),
                                   .contentSize = config::CONTENT_SIZE};
+    // A folder that can't be used is refused before the display is even asked for.
+    const Folder usable(options.dataFolder);
     WindowHost host(window);
     Platform platform(host, options);
     Application application;

@@ -1,7 +1,6 @@
 #include "settings.h"
 
-#include <fmt/core.h>
-
+#include <cstdio>
 #include <cstdlib>
 
 namespace zelkor {
@@ -99,7 +98,10 @@ std::string environmentSetting(const char* name) {
 }
 
 void print(std::string_view line) {
-    if (!g_finalRelease) fmt::print("{}\n", line);
+    if (g_finalRelease) return;
+    // A console that can't be written to is no reason to stop the game.
+    const std::string whole = std::string(line) + '\n';
+    std::fwrite(whole.data(), 1, whole.size(), stdout);
 }
 
 }  // namespace zelkor

@@ -78,6 +78,161 @@ twoGames() {
     printf 'state\n' | "$playtest" --data-dir "$folder" >/dev/null
 }
 
+# endsWith STATUS TEXT COMMAND...: within seconds, the exit status, and standard error lines that all hold the text.
+endsWith() {
+    local status=0
+    timeout -s KILL 30 "${@:3}" </dev/null >/dev/null 2>errors || status=$?
+    [[ $status == "$1" && -s errors ]] && ! grep -vqF -- "$2" errors && return
+    echo "${*:3} gave $status and: $(cat errors)"
+    return 1
+}
+
+# A player of their own: as root, the test would be let into any folder.
+player=(env)
+((EUID != 0)) || player=(setpriv --reuid=65534 --regid=65534 --clear-groups -- env)
+
+# unusable PLAYTEST ASSETS: data folders that can't be used are refused at once, by both programs, with the reason; one that
+# becomes unusable while the game runs fails its saves with the reason; broken assets are named with theirs. Nothing is
+# renamed that could not be checked.
+unusable() {
+    local playtest=$1 shipped=$2
+    chmod 755 "$scratch"
+    ln -s loop loop
+    mkdir -m 700 locked
+    ((EUID == 0)) || chmod 000 locked
+    local long
+    long=$scratch/$(printf 'a%.0s' {1..300})
+    local folders=("$scratch/loop" "$long" "$scratch/locked/zelkor")
+    local reasons=("Too many levels of symbolic links" "File name too long" "Permission denied")
+    local i
+    for i in "${!folders[@]}"; do
+        endsWith 1 "zelkor: can't use ${folders[i]}: ${reasons[i]}" "${player[@]}" ASAN_OPTIONS=detect_leaks=0 \
+            "$zelkor" --data-dir "${folders[i]}"
+        endsWith 1 "zelkor-playtest: can't use ${folders[i]}: ${reasons[i]}" "${player[@]}" "$playtest" \
+            --data-dir "${folders[i]}"
+    done
+    [[ ! -e $long && $(find locked | wc -l) == 1 ]]
+
+    # The rights taken away while the game runs, and given back.
+    local folder=$scratch/mine answer before
+    mkdir -m 755 "$folder"
+    ((EUID != 0)) || chown 65534:65534 "$folder"
+    coproc PLAYER { exec "${player[@]}" "$playtest" --data-dir "$folder" 2>errors; }
+    game=$PLAYER_PID
+    printf 'start 1\nwait 2000\nstate\n' >&"${PLAYER[1]}"
+    read -r -t 60 answer <&"${PLAYER[0]}"
+    [[ $answer == *'"state":"PLAY"'* ]]
+    before=$(snapshot "$folder")
+    chmod 000 "$folder"
+    printf 'wait 1000\n' >&"${PLAYER[1]}"
+    exec {PLAYER[1]}>&-
+    local status=0
+    wait $game || status=$?
+    game=
+    chmod 755 "$folder"
+    [[ $status == 0 && -s errors ]] && ! grep -vq "zelkor: can't write $folder/.*: Permission denied" errors || {
+        echo "the game in a folder gone unusable gave $status and: $(cat errors)"
+        return 1
+    }
+    [[ $(snapshot "$folder") == "$before" ]] || {
+        echo "the folder changed: $(ls -la "$folder")"
+        return 1
+    }
+
+    # An installed game, with one of its assets broken in each way.
+    mkdir -p installed/bin installed/share/zelkor
+    ln "$playtest" installed/bin/ 2>/dev/null || cp "$playtest" installed/bin/
+    local installed=$scratch/installed/bin/$(basename "$playtest") assets=$scratch/installed/share/zelkor/assets
+    local broken=("UI/pauseButton.png" "Fonts/acknowledge38White.fnt" "Sound/bubbleUp.mp3")
+    local brokenReasons=("can't read the picture $assets/UI/pauseButton.png: not a plain file"
+        "can't read $assets/Fonts/acknowledge38White.fnt: too large"
+        "sound $assets/Sound/bubbleUp.mp3 can't be used: can't be decoded")
+    for i in "${!broken[@]}"; do
+        rm -rf "$assets"
+        cp -r "$shipped" "$assets"
+        rm "$assets/${broken[i]}"
+        case $i in
+            0) mkfifo "$assets/${broken[i]}" ;;
+            1) truncate -s 64G "$assets/${broken[i]}" ;;
+            2) printf 'ID3\x03\0\0\0\0\0\0not a sound at all' >"$assets/${broken[i]}" ;;
+        esac
+        printf 'start 1\nwait 3000\n' >script
+        endsWith 1 "${brokenReasons[i]}" "$installed" script
+    done
+}
+
+# brokenDiagnostics: with standard error on a full disk, or a pipe that nobody reads, a damaged box is set aside, the
+# backup is used, and the game plays, saves and ends as it would otherwise.
+brokenDiagnostics() {
+    local attempt
+    for attempt in full pipe; do
+        rm -rf zelkor
+        mkdir zelkor
+        echo 'not a record' >$record
+        echo '{"maxLevel": 7, "sessions": 3}' >$record.bak
+        if [[ $attempt == full ]]; then
+            exec 3>/dev/full
+        else
+            exec 3> >(true)
+            sleep 0.5
+        fi
+        launch 2>&3
+        exec 3>&-
+        sleep 2
+        kill -TERM $game
+        awaitCleanExit
+        grep -Eq '"maxLevel": *7\b' $record && grep -q 'not a record' $record.unreadable-1 || {
+            echo "with standard error at $attempt: $(ls zelkor) $(cat $record)"
+            return 1
+        }
+    done
+}
+
+# moved PLAYTEST: a running game's folder moved away keeps its saves, while a second game makes its own at the old
+# path; one deleted fails its saves, and is not made anew.
+moved() {
+    local playtest=$1 folder=$scratch/zelkor answer
+    mkdir "$folder"
+    echo '{"maxLevel": 10, "xp": 500}' >"$folder/secrets.json"
+    coproc FIRST { exec "$playtest" --data-dir "$folder"; }
+    game=$FIRST_PID
+    printf 'start 1\nwait 2000\nstate\n' >&"${FIRST[1]}"
+    read -r -t 60 answer <&"${FIRST[0]}"
+    [[ $answer == *'"level":1'* ]]
+    mv "$folder" "$scratch/moved"
+    printf 'start 3\nwait 2000\n' | "$playtest" --data-dir "$folder" >/dev/null
+    exec {FIRST[1]}>&-
+    wait $game
+    game=
+    grep -Eq '"maxLevel": *10\b' moved/secrets.json && grep -Eq '"sessions": *[0-9]' moved/secrets.json &&
+        ! grep -Eq '"maxLevel": *10\b' "$folder/secrets.json" || {
+        echo "the two records mixed: $(cat moved/secrets.json) and $(cat "$folder/secrets.json")"
+        return 1
+    }
+
+    coproc SECOND { exec "$playtest" --data-dir "$folder" 2>errors; }
+    game=$SECOND_PID
+    printf 'start 1\nwait 2000\nstate\n' >&"${SECOND[1]}"
+    read -r -t 60 answer <&"${SECOND[0]}"
+    rm -rf "$folder"
+    exec {SECOND[1]}>&-
+    wait $game
+    game=
+    [[ ! -e $folder ]] && grep -q "zelkor: can't write $folder/.*: No such file or directory" errors || {
+        echo "a deleted folder: $(ls -d "$folder" 2>&1) $(cat errors)"
+        return 1
+    }
+}
+
+# hangUp: a closed terminal ends the game as SIGTERM does, with its progress saved.
+hangUp() {
+    launch
+    sleep 2
+    kill -HUP $game
+    awaitCleanExit
+    grep -Eq '"sessions": *1\b' $record
+}
+
 # Sets `game` and `window`.
 launch() {
     # The graphics driver leaks, and is unloaded before the leak checker could tell whose memory it was.

@@ -70,8 +70,6 @@ FileHandle checkedPlainFile(int descriptor, std::uintmax_t limit, std::error_cod
         error = FileError::TOO_LARGE;
         return FileHandle();
     }
-    // Opened not to block on a pipe; a plain file reads the same either way.
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     error.clear();
     return file;
 }
