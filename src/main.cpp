@@ -53,6 +53,7 @@ int run(int argc, char** argv) {
 }  // namespace zelkor
 
 int main(int argc, char** argv) {
+    zelkor::openClosedStandardStreams();
     try {
         return zelkor::run(argc, argv);
     } catch (const std::exception& error) {

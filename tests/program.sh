@@ -161,23 +161,25 @@ unusable() {
     done
 }
 
-# brokenDiagnostics: with standard error on a full disk, or a pipe that nobody reads, a damaged box is set aside, the
-# backup is used, and the game plays, saves and ends as it would otherwise.
+# brokenDiagnostics: with standard error on a full disk, a pipe that nobody reads, or closed, a damaged box is set
+# aside, the backup is used, and the game plays, saves and ends as it would otherwise.
 brokenDiagnostics() {
     local attempt
-    for attempt in full pipe; do
+    for attempt in full pipe closed; do
         rm -rf zelkor
         mkdir zelkor
         echo 'not a record' >$record
         echo '{"maxLevel": 7, "sessions": 3}' >$record.bak
-        if [[ $attempt == full ]]; then
-            exec 3>/dev/full
-        else
-            exec 3> >(true)
-            sleep 0.5
-        fi
-        launch 2>&3
-        exec 3>&-
+        case $attempt in
+            full) launch 2>/dev/full ;;
+            pipe)
+                exec 3> >(true)
+                sleep 0.5
+                launch 2>&3
+                exec 3>&-
+                ;;
+            closed) launch 2>&- ;;
+        esac
         sleep 2
         kill -TERM $game
         awaitCleanExit

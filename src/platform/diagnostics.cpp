@@ -1,5 +1,6 @@
 #include "platform/diagnostics.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -61,6 +62,15 @@ void printDiagnostic(std::string_view line) noexcept {
     } catch (...) {  // NOLINT(bugprone-empty-catch): with no memory for the line, the line is what goes
     }
     errno = errnoBefore;
+}
+
+void openClosedStandardStreams() noexcept {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free descriptor, which is this one.
+        const int opened = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != stream) ::close(opened);
+    }
 }
 
 }  // namespace zelkor

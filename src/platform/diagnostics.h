@@ -9,4 +9,8 @@ namespace zelkor {
 // standard error at all, is dropped, and costs nothing else.
 void printDiagnostic(std::string_view line) noexcept;
 
+// Opens standard input, output and error on /dev/null where they were closed, before anything else is opened: a file
+// of the game's own that took a closed stream's place would receive what is written there.
+void openClosedStandardStreams() noexcept;
+
 }  // namespace zelkor

@@ -211,6 +211,8 @@ TEST_F(StorageTest, AFolderThatCanBeReadButNotWrittenIsReportedAtEachSave) {
 TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
     const std::string loop = folder.path() + "/loop";
     std::filesystem::create_symlink(loop, loop);
+    const std::string dangling = folder.path() + "/dangling";
+    std::filesystem::create_symlink(folder.path() + "/nowhere/saves", dangling);
     writeFile(folder.path() + "/file", "");
     struct Case {
         std::string folder;
@@ -218,12 +220,13 @@ TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
     };
     for (const Case& test : {Case{loop, "Too many levels of symbolic links"},
                              {folder.path() + "/" + std::string(300, 'a'), "File name too long"},
+                             {dangling, "No such file or directory"},
                              {folder.path() + "/file", "Not a directory"},
                              {folder.path() + "/file/saves", "Not a directory"}}) {
         EXPECT_THAT([&test] { Storage{test.folder}; },
                     testing::ThrowsMessage<Error>("can't use " + test.folder + ": " + test.reason));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "nothing was made";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "nothing was made";
 }
 
 // A check that fails is a failure of what checked, never a file that stands there: nothing is renamed, and it ends.

@@ -130,9 +130,11 @@ Folder::Folder(std::string path) : path_(std::move(path)) {
     handle_ = FileHandle(::open(path_.c_str(), FLAGS));
     std::error_code error = lastError();
     if (!handle_.isOpen() && error == std::errc::no_such_file_or_directory) {
-        std::filesystem::create_directories(path_, error);
+        std::error_code making;
+        std::filesystem::create_directories(path_, making);
         handle_ = FileHandle(::open(path_.c_str(), FLAGS));
-        if (!error) error = lastError();
+        // What stands in the way of making it is a link to nowhere, which the first answer describes.
+        error = making && making != std::errc::file_exists ? making : lastError();
     }
     // Without reading and searching it, not even what was saved there could be had.
     if (handle_.isOpen() && ::faccessat(handle_.get(), ".", R_OK | X_OK, AT_EACCESS) == 0) return;
