@@ -60,14 +60,19 @@ void Hud::layOut() {
     powers.layOut();
 }
 
-// On a narrow screen they shrink, so that a full row of hearts stays clear of the power label.
 void Hud::layOutMeters() {
-    constexpr double POWER_LABEL_REACH = 50;
-
     hearts.setPosition({layout.right() - 6, layout.top() + 4});
     shields.setPosition(hearts.position() + Vec2{0, 17});
+    fitMeters();
+}
+
+// Both rows keep one size, that of the longer.
+void Hud::fitMeters() {
+    constexpr double POWER_LABEL_REACH = 50;
+
     const double room = hearts.x - screen().contentCenter().x - POWER_LABEL_REACH;
-    const double scale = std::min(1.0, room / hearts.fullWidth());
+    const double widest = std::max(hearts.shownWidth(), shields.shownWidth());
+    const double scale = widest > room ? room / widest : 1;
     hearts.setScale(scale);
     shields.setScale(scale);
 }

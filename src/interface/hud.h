@@ -34,6 +34,8 @@ public:
     Hud();
 
     void layOut();
+    // Shrinks the hearts and shields only as far as the rows they show need to keep clear of the power label.
+    void fitMeters();
     // Shows or hides the four edges, and slides them in.
     void showEdges(bool visible);
     // Red and beating while the pause panel is open.

@@ -1,5 +1,6 @@
 #include "interface/statsMeter.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -19,7 +20,8 @@ Vec2 restOf(int slot) {
 
 }  // namespace
 
-StatsMeter::StatsMeter(std::string_view fullImage, std::string_view emptyImage, int slots) : current_(slots) {
+StatsMeter::StatsMeter(std::string_view fullImage, std::string_view emptyImage, int slots)
+    : current_(slots), shownSlots_(slots) {
     for (int number = 1; number <= slots; ++number) {
         Slot& slot = slots_.emplace_back();
         if (!emptyImage.empty()) slot.empty = &add<Image>(emptyImage);
@@ -31,6 +33,7 @@ StatsMeter::StatsMeter(std::string_view fullImage, std::string_view emptyImage, 
 
 void StatsMeter::show(int current, int max, bool animate) {
     current_ = current;
+    shownSlots_ = std::clamp(max, 0, static_cast<int>(slots_.size()));
     isVisible = max > 0;
     if (!isVisible) return;
     int number = 0;
@@ -76,8 +79,8 @@ Vec2 StatsMeter::getMaxPos(int slot) const {
     return transform().apply(restOf(slot));
 }
 
-double StatsMeter::fullWidth() const {
-    return SLOT_SPACING * static_cast<double>(slots_.size());
+double StatsMeter::shownWidth() const {
+    return isVisible ? SLOT_SPACING * shownSlots_ : 0;
 }
 
 void StatsMeter::enterFrame() {

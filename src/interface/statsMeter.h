@@ -17,8 +17,8 @@ public:
     void show(int current, int max, bool animate = true);
     // Where a slot, counted from 1 at the right, stands in the meter's parent.
     Vec2 getMaxPos(int slot) const;
-    // With every slot showing, at full size.
-    double fullWidth() const;
+    // Of the slots that the last `show` left standing, at full size; 0 while the meter is hidden.
+    double shownWidth() const;
     // Shakes the last two points.
     void enterFrame();
 
@@ -39,6 +39,7 @@ private:
 
     std::vector<Slot> slots_;
     int current_;
+    int shownSlots_;
     double untilNextShake_ = 0;
 };
 

@@ -26,10 +26,12 @@ void UI::showAttackUI(bool visible) {
 
 void UI::showHearts(int health, int maxHealth, bool animate) {
     hud_.hearts.show(health, maxHealth, animate);
+    hud_.fitMeters();
 }
 
 void UI::showShields(int points, int maxPoints, bool animate) {
     hud_.shields.show(points, maxPoints, animate);
+    hud_.fitMeters();
 }
 
 void UI::showFullMeters(bool animate) {

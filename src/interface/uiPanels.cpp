@@ -93,6 +93,7 @@ void UI::showAbilitiesScreen(bool visible) {
     }
     pauseMenu->show(false);
     hud_.shields.isVisible = false;
+    hud_.fitMeters();
     currentFocus = gameOverMenu.get();
     if (gameOverMenu) gameOverMenu->after(100, [this] { gameOverMenu->showAgain(); });
 }

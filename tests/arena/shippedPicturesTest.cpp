@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -96,6 +97,26 @@ TEST_F(ShippedPicturesTest, EveryFrameThatIsShownIsCutAsItsSheetSaysAndDrawn) {
         EXPECT_TRUE(paths.contains(path)) << path;
     }
     for (const auto& [key, sheetAndFrames] : shown) expectDrawn(sheetAndFrames.first, sheetAndFrames.second);
+}
+
+// The game stretches the backdrop to the width of the screen and by another factor in height, so that anything with an
+// edge in it would change its shape from screen to screen: a round sun, a sharp streak, a pixel seen square.
+TEST_F(ShippedPicturesTest, TheSkysBackdropHasNoEdgeThatAStretchWouldBend) {
+    constexpr int STEEPEST = 24;  // of 255, between two neighbouring pixels; a drawn edge steps by far more
+    launch();
+    const Bitmap& sky = g_stage->pictures().get("Art/sky.png").bitmap();
+    const auto step = [](const Pixel& one, const Pixel& other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b),
+                         std::abs(one.a - other.a)});
+    };
+    int steepest = 0;
+    for (int y = 0; y < sky.height; ++y) {
+        for (int x = 0; x < sky.width; ++x) {
+            if (x + 1 < sky.width) steepest = std::max(steepest, step(sky.at(x, y), sky.at(x + 1, y)));
+            if (y + 1 < sky.height) steepest = std::max(steepest, step(sky.at(x, y), sky.at(x, y + 1)));
+        }
+    }
+    EXPECT_LE(steepest, STEEPEST);
 }
 
 }  // namespace

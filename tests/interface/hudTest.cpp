@@ -1,8 +1,11 @@
 // The HUD's meters, power buttons, hints and layout.
 
+#include <fmt/core.h>
+
 #include "core.h"
 #include "interface/powerButton.h"
 #include "interface/powerColumns.h"
+#include "interface/powerLabel.h"
 #include "interface/statsMeter.h"
 #include "platform/display/stage.h"
 #include "support/gameTest.h"
@@ -25,6 +28,33 @@ std::string iconsOf(const StatsMeter& meter) {
         if (icon.isVisible) icons += icon.path() == "UI/heart.png" ? 'h' : 'b';
     }
     return icons;
+}
+
+// The hearts meter and the shields meter, which stand first in the HUD.
+std::vector<const StatsMeter*> hudMeters(const Group& group) {
+    std::vector<const StatsMeter*> found;
+    for (int i = 0; i < group.numChildren(); ++i) {
+        const Node& node = group.child(i);
+        if (const auto* meter = dynamic_cast<const StatsMeter*>(&node)) {
+            found.push_back(meter);
+        } else if (const Group* inner = node.asGroup()) {
+            for (const StatsMeter* deeper : hudMeters(*inner)) found.push_back(deeper);
+        }
+    }
+    return found;
+}
+
+// Of the icons that show.
+Box rowOf(const StatsMeter& meter) {
+    std::optional<Box> row;
+    for (int i = 0; i < meter.numChildren(); ++i) {
+        if (!meter.child(i).isShown()) continue;
+        const Box icon = meter.child(i).contentBounds();
+        row = row ? Box{std::min(row->left, icon.left), std::min(row->top, icon.top), std::max(row->right, icon.right),
+                        std::max(row->bottom, icon.bottom)}
+                  : icon;
+    }
+    return row.value_or(Box{});
 }
 
 TEST_F(HudTest, AHeartThatComesBackWhileItVanishesStays) {
@@ -128,6 +158,37 @@ TEST_F(HudTest, TheControlsKeepClearOfTheNotchWhicheverWayThePhoneIsHeld) {
         EXPECT_NEAR(g_ui->attackButton().x + 40, screen().bounds.right - each.right, 1e-6);
         EXPECT_EQ(g_notchBezel[0]->isVisible, each.coversLeft);
         EXPECT_EQ(g_notchBezel[1]->isVisible, each.coversRight);
+    }
+}
+
+// Four hearts stand at full size on every screen; a full row shrinks where it must, and keeps clear of a large sum of
+// power all the same.
+TEST_F(HudTest, TheMetersShrinkOnlyAsFarAsTheRowsShownNeedToKeepClearOfThePowerLabel) {
+    struct Case {
+        int hearts, shields;
+        bool isFullSize;
+    };
+    for (const char* device : {"android", "iphone-notch", "ipad"}) {
+        launch({{"xp", 99999.0}}, {.device = device});
+        startRun();
+        wait(600);  // while the edges slide in
+        const auto meters = hudMeters(*g_ui);
+        ASSERT_GE(meters.size(), 2u);
+        const StatsMeter& hearts = *meters[0];
+        const StatsMeter& shields = *meters[1];
+        const bool isWide = std::string_view(device) != "ipad";
+        for (const Case& each : {Case{4, 0, true}, {12, 0, isWide}, {4, 10, true}, {12, 10, isWide}, {4, 4, true}}) {
+            g_ui->showHearts(each.hearts, each.hearts, false);
+            g_ui->showShields(each.shields, each.shields, false);
+            const std::string what = fmt::format("{} with {} hearts and {} shields", device, each.hearts, each.shields);
+            EXPECT_EQ(hearts.xScale == 1, each.isFullSize) << what;
+            EXPECT_EQ(shields.xScale, hearts.xScale) << what;
+            const double label = g_ui->powerLabel->contentBounds().right;
+            EXPECT_GT(rowOf(hearts).left, label) << what;
+            if (each.shields > 0) {
+                EXPECT_GT(rowOf(shields).left, label) << what;
+            }
+        }
     }
 }
 

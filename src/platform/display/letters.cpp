@@ -10,13 +10,17 @@ const std::optional<FontFile::Glyph>& glyphOf(const FontFile& font, char charact
     return font.chars[static_cast<unsigned char>(character)];
 }
 
+// A word too long for a line, such as a web address, breaks after one of these where it can.
+constexpr std::string_view BREAKS_AFTER = "/.-?=&";
+
 // How much of a paragraph goes on its first line.
 std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, double maxWidth) {
     if (measure(font, paragraph) <= maxWidth) return paragraph.size();
     std::size_t fitting = 1;
     while (fitting < paragraph.size() && measure(font, paragraph.substr(0, fitting + 1)) <= maxWidth) ++fitting;
-    const std::size_t space = paragraph.rfind(' ', fitting);
-    return space == std::string_view::npos ? fitting : space;
+    if (const std::size_t space = paragraph.rfind(' ', fitting); space != std::string_view::npos) return space;
+    const std::size_t mark = paragraph.substr(0, fitting).find_last_of(BREAKS_AFTER);
+    return mark == std::string_view::npos ? fitting : mark + 1;
 }
 
 }  // namespace

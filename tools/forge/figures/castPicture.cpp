@@ -58,7 +58,7 @@ Canvas frameOf(const Canvas& sheet, const Sitter& sitter) {
 
 Canvas castPicture(const Gallery& gallery) {
     const Canvas& sky = gallery.picture("Art/sky.png");
-    Canvas scene = paintField(WIDTH, HEIGHT, [&sky](Vec point) { return sampleAt(sky, point * 2); });
+    Canvas scene = paintField(WIDTH, HEIGHT, [&sky](Vec point) { return sampleAt(sky, point); });
     stampCentred(scene, gallery.picture("Art/pillar_01.png"), 0, 0);
     for (const Sitter& sitter : SITTERS) {
         const bool flying = sitter.feet == 0;

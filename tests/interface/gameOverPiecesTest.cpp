@@ -1,3 +1,6 @@
+// The pieces of the game-over menu: the run's result and its sharing, the death message, the tips, the level select
+// and the walk along the progress bar.
+
 #include <set>
 
 #include "interface/button.h"
@@ -11,7 +14,7 @@
 namespace zelkor {
 namespace {
 
-using GameOverPartsTest = GameTest;
+using GameOverPiecesTest = GameTest;
 
 TEST(RunResult, OnlyAGoodRunIsOfferedForSharing) {
     struct Case {
@@ -35,7 +38,7 @@ TEST(RunResult, OnlyAGoodRunIsOfferedForSharing) {
     }
 }
 
-TEST_F(GameOverPartsTest, TheKillerCountsBeforeTheFallAndTheWinBeforeBoth) {
+TEST_F(GameOverPiecesTest, TheKillerCountsBeforeTheFallAndTheWinBeforeBoth) {
     startRun();
     EXPECT_EQ(endingOfLastRun(false), Ending::GENERAL);
     g_hero->isFalling = true;
@@ -55,7 +58,7 @@ TEST_F(GameOverPartsTest, TheKillerCountsBeforeTheFallAndTheWinBeforeBoth) {
     EXPECT_EQ(endingOfLastRun(true), Ending::WIN);
 }
 
-TEST_F(GameOverPartsTest, EveryDeathMessageFitsTheNarrowestScreen) {
+TEST_F(GameOverPiecesTest, EveryDeathMessageFitsTheNarrowestScreen) {
     launch();
     for (int ending = 0; ending <= static_cast<int>(Ending::WIN); ++ending) {
         for (const std::string_view message : messagesFor(static_cast<Ending>(ending))) {
@@ -64,7 +67,7 @@ TEST_F(GameOverPartsTest, EveryDeathMessageFitsTheNarrowestScreen) {
     }
 }
 
-TEST_F(GameOverPartsTest, EveryTipIsDealtBeforeTheFirstComesAgain) {
+TEST_F(GameOverPiecesTest, EveryTipIsDealtBeforeTheFirstComesAgain) {
     launch();
     const std::string_view first = g_ui->proTips.next();
     std::set tips{first};
@@ -74,7 +77,7 @@ TEST_F(GameOverPartsTest, EveryTipIsDealtBeforeTheFirstComesAgain) {
 }
 
 // The small buttons of the level select are the continue button drawn smaller, number and all.
-TEST_F(GameOverPartsTest, TheLevelSelectDrawsItsNumbersInTheContinueButtonsProportion) {
+TEST_F(GameOverPiecesTest, TheLevelSelectDrawsItsNumbersInTheContinueButtonsProportion) {
     const auto share = [](const Button& button) {
         return button.caption()->contentBounds().height() / button.face().contentBounds().height();
     };
@@ -91,7 +94,7 @@ TEST_F(GameOverPartsTest, TheLevelSelectDrawsItsNumbersInTheContinueButtonsPropo
     EXPECT_EQ(numbers, 6);
 }
 
-TEST_F(GameOverPartsTest, TheWalkLightsTheBossesBeatenInThisRun) {
+TEST_F(GameOverPiecesTest, TheWalkLightsTheBossesBeatenInThisRun) {
     struct Case {
         int start, end;
         bool won;
