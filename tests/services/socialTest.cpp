@@ -49,6 +49,22 @@ TEST_F(SocialTest, ThePictureShowsTheMenuLowerAndWithoutItsButtonsAndIsFreshEach
     }
 }
 
+// The picture goes with a data folder that was moved while the game ran, and the popup, lacking it, still opens.
+TEST_F(SocialTest, AWinIsSharedFromADataFolderThatWasMovedMeanwhile) {
+    startRun();
+    g_game->gameOver(true);
+    ASSERT_TRUE(waitUntil([this] { return game->shows(SHARE); }));
+    wait(1500);
+    const std::string moved = folder.path() + "-moved";
+    std::filesystem::rename(folder.path(), moved);
+    game->press(SHARE);
+    EXPECT_TRUE(game->shows("I just beat #Zelkor!!!") && game->shows("Saved as " + screenshot()));
+    EXPECT_TRUE(isPlainFile(moved + "/tmp/zelkorhighscore.jpg"));
+    EXPECT_FALSE(standsAt(folder.path()));
+    game->press("OK");
+    std::filesystem::rename(moved, folder.path());
+}
+
 TEST_F(SocialTest, AWinIsSharedNeverThroughALinkAndAPictureThatCannotBeSavedIsOwnedUpTo) {
     startRun();
     g_game->gameOver(true);

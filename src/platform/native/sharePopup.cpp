@@ -5,6 +5,7 @@
 #include "platform/diagnostics.h"
 #include "platform/display/image.h"
 #include "platform/display/stage.h"
+#include "platform/error.h"
 #include "platform/native/popup.h"
 #include "platform/native/popupStyle.h"
 #include "platform/native/system.h"
@@ -21,7 +22,13 @@ constexpr double PREVIEW_HEIGHT = 120;
 
 void addPreview(Group& column, const std::string& file) {
     const Vec2 middle = below(column) + Vec2{0, PREVIEW_HEIGHT / 2};
-    g_stage->pictures().reload(file);
+    try {
+        g_stage->pictures().reload(file);
+    } catch (const Error&) {
+        // The data folder was moved while the game ran, and the picture went with it: it is no longer at that path.
+        addParagraph(column, "Saved as " + file, SMALL_SIZE, FAINT_TEXT);
+        return;
+    }
     Image& picture = column.add<Image>(file);
     picture.filter = Filter::LINEAR;
     picture.setScale(PREVIEW_HEIGHT / picture.height());
