@@ -6,11 +6,12 @@
 namespace zelkor {
 
 // Writes the line and a line break to standard error. What can't be written, to a full disk, a closed pipe or no
-// standard error at all, is dropped, and costs nothing else.
+// standard error at all, is dropped, and costs nothing else, once the streams are prepared.
 void printDiagnostic(std::string_view line) noexcept;
 
-// Opens standard input, output and error on /dev/null where they were closed, before anything else is opened: a file
-// of the game's own that took a closed stream's place would receive what is written there.
-void openClosedStandardStreams() noexcept;
+// For the start of a program, before anything else is opened. A write to a closed pipe fails from then on, rather than
+// ending the process. Standard input, output and error are opened on /dev/null where they were closed: a file of the
+// game's own that took a closed stream's place would receive what is written there.
+void prepareStandardStreams() noexcept;
 
 }  // namespace zelkor

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "platform/error.h"
-#include "platform/storage/disk.h"
 #include "platform/storage/scratchFolder.h"
+#include "support/files.h"
 
 namespace zelkor {
 

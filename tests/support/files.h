@@ -3,10 +3,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zelkor {
+
+// Follows links, and reads a file of any size.
+inline std::optional<std::string> readFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
+    return content;
+}
 
 inline void writeFile(const std::string& path, std::string_view content) {
     std::filesystem::remove(path);

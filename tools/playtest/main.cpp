@@ -57,7 +57,7 @@ int run(int argc, char** argv) {
 }  // namespace zelkor
 
 int main(int argc, char** argv) {
-    zelkor::openClosedStandardStreams();
+    zelkor::prepareStandardStreams();
     try {
         return zelkor::run(argc, argv);
     } catch (const std::exception& error) {

@@ -1,7 +1,5 @@
 #include "platform/host/platform.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -44,18 +42,6 @@ private:
     std::unique_ptr<T> service_;
 };
 
-// A library's complaint on a standard error that nobody reads any more must not end the game: the write fails instead.
-class BrokenPipesIgnored {
-public:
-    BrokenPipesIgnored() : before_(::signal(SIGPIPE, SIG_IGN)) {}
-    BrokenPipesIgnored(const BrokenPipesIgnored&) = delete;
-    BrokenPipesIgnored& operator=(const BrokenPipesIgnored&) = delete;
-    ~BrokenPipesIgnored() { ::signal(SIGPIPE, before_); }
-
-private:
-    sighandler_t before_;
-};
-
 }  // namespace
 
 struct Platform::Services {
@@ -67,7 +53,6 @@ struct Platform::Services {
           system(g_system, options.device, host),
           stage(g_stage, screenOf(options.device, options.contentSize)) {}
 
-    BrokenPipesIgnored brokenPipes;
     // First, so that a folder that can't be used, or a second game on it, stops before anything is opened or touched.
     std::shared_ptr<const Folder> dataFolder;
     FolderLock folderLock;

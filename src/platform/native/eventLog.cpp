@@ -1,7 +1,5 @@
 #include "platform/native/eventLog.h"
 
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/native/system.h"
@@ -16,14 +14,12 @@ void EventLog::append(const std::string& name, const std::map<std::string, std::
     const Json event{{"at", g_system->calendarTime()}, {"event", name}, {"parameters", parameters}};
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
-    constexpr std::string_view FILE = "analytics.log";
+    const std::string file = "analytics.log";
     const Folder& folder = g_storage->folder();
     Disk disk;
     std::error_code error;
-    if (fileSize(folder, std::string(FILE), error) + line.size() > MAX_BYTES) {
-        error = disk.rename(folder, std::string(FILE), fmt::format("{}.old", FILE));
-    }
-    if (!error) appendFile(folder, std::string(FILE), line, disk);
+    if (fileSize(folder, file, error) + line.size() > MAX_BYTES) error = disk.rename(folder, file, file + ".old");
+    if (!error) appendFile(folder, file, line, disk);
 }
 
 }  // namespace zelkor

@@ -8,7 +8,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -52,6 +51,15 @@ std::error_code writeAll(int file, std::string_view content) {
 
 std::error_code closeFile(FileHandle& file) {
     return file.close() ? std::error_code() : lastError();
+}
+
+// What stands at the name, a link itself; nothing when nothing does, or when that can't be told, which is an error.
+std::optional<struct stat> lookAt(const Folder& folder, const std::string& name, std::error_code& error) {
+    error.clear();
+    struct stat about {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0) return about;
+    if (errno != ENOENT) error = lastError();
+    return std::nullopt;
 }
 
 // A descriptor of a plain file that is no larger than the limit, or nothing and why.
@@ -143,7 +151,7 @@ Folder::Folder(std::string path) : path_(std::move(path)) {
 }
 
 std::string Folder::pathOf(std::string_view name) const {
-    return name == "." ? path_ : fmt::format("{}/{}", path_, name);
+    return fmt::format("{}/{}", path_, name);
 }
 
 std::string Failure::describe() const {
@@ -176,23 +184,15 @@ std::error_code Disk::rename(const Folder& folder, const std::string& from, cons
 }
 
 FileKind kindAt(const Folder& folder, const std::string& name, std::error_code& error) {
-    error.clear();
-    struct stat about {};
-    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno != ENOENT) error = lastError();
-        return FileKind::NOTHING;
-    }
-    if (S_ISREG(about.st_mode)) return FileKind::PLAIN_FILE;
-    return S_ISDIR(about.st_mode) ? FileKind::FOLDER : FileKind::OTHER;
+    const std::optional<struct stat> about = lookAt(folder, name, error);
+    if (!about) return FileKind::NOTHING;
+    if (S_ISREG(about->st_mode)) return FileKind::PLAIN_FILE;
+    return S_ISDIR(about->st_mode) ? FileKind::FOLDER : FileKind::OTHER;
 }
 
 std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error) {
-    error.clear();
-    struct stat about {};
-    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0)
-        return S_ISREG(about.st_mode) ? static_cast<std::uintmax_t>(about.st_size) : 0;
-    if (errno != ENOENT) error = lastError();
-    return 0;
+    const std::optional<struct stat> about = lookAt(folder, name, error);
+    return about && S_ISREG(about->st_mode) ? static_cast<std::uintmax_t>(about->st_size) : 0;
 }
 
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
@@ -237,10 +237,18 @@ std::optional<Failure> replaceFile(const std::string& path, std::string_view con
     return replaceFile(Folder(std::move(parent), above), place.filename(), content, disk);
 }
 
+// Sets aside whatever stands at the name but nothing or the kind wanted, and answers what stands there now.
+FileKind makeWayFor(FileKind wanted, const Folder& folder, const std::string& name, Disk& disk,
+                    std::error_code& error) {
+    const FileKind kind = kindAt(folder, name, error);
+    if (error || kind == FileKind::NOTHING || kind == wanted) return kind;
+    setAside(folder, name, disk, error);
+    return FileKind::NOTHING;
+}
+
 std::optional<Failure> appendFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk) {
     std::error_code error;
-    const FileKind kind = kindAt(folder, name, error);
-    if (!error && kind != FileKind::NOTHING && kind != FileKind::PLAIN_FILE) setAside(folder, name, disk, error);
+    makeWayFor(FileKind::PLAIN_FILE, folder, name, disk, error);
     if (error) return Failure{folder.pathOf(name), error};
     // Not blocking, so that a pipe put there meanwhile can't hold the game up.
     FileHandle file(::openat(folder.descriptor(), name.c_str(),
@@ -255,9 +263,8 @@ std::optional<Failure> appendFile(const Folder& folder, const std::string& name,
 }
 
 std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
-    const FileKind kind = kindAt(folder, name, error);
-    if (!error && kind != FileKind::NOTHING && kind != FileKind::FOLDER) setAside(folder, name, disk, error);
-    if (!error && kind != FileKind::FOLDER) error = disk.makeFolder(folder, name);
+    if (makeWayFor(FileKind::FOLDER, folder, name, disk, error) != FileKind::FOLDER && !error)
+        error = disk.makeFolder(folder, name);
     if (error) return std::nullopt;
     FileHandle inside(::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!inside.isOpen()) {
@@ -284,16 +291,6 @@ std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t
 
 FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
     return checkedPlainFile(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), limit, error);
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
-    return content;
 }
 
 }  // namespace zelkor

@@ -109,9 +109,6 @@ std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t
 // A plain file of at most `limit` bytes at a path, opened for reading; links are followed.
 FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error);
 
-// Follows links, and reads a file of any size; for what the game made itself.
-std::optional<std::string> readFile(const std::string& path);
-
 }  // namespace zelkor
 
 template <>

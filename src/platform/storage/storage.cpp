@@ -47,10 +47,9 @@ std::optional<Record> decode(const std::string& text) {
 // What was found at a box's file.
 struct Storage::Box {
     enum class State {
-        ABSENT,
+        ABSENT,  // nothing there, or no longer, as it was unreadable and set aside
         GOOD,
-        SET_ASIDE,  // unreadable, and moved out of the way
-        STUCK,      // unreadable, or not even to be checked, and left as it is
+        STUCK,  // unreadable, or not even to be checked, and left as it is
     };
 
     State state = State::ABSENT;
@@ -126,7 +125,7 @@ Storage::Box Storage::open(const std::string& file) {
         return {.state = Box::State::STUCK, .failure = Failure{path, error}, .isReported = true};
     }
     printDiagnostic(fmt::format("zelkor: {} is unreadable, and is kept as {}", path, folder_->pathOf(*aside)));
-    return {.state = Box::State::SET_ASIDE};
+    return {};
 }
 
 }  // namespace zelkor
