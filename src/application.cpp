@@ -164,6 +164,7 @@ void Application::onSystemEvent(SystemEvent event) {
         case SystemEvent::START: return InitGameNetwork();
         case SystemEvent::SUSPEND: return suspend();
         case SystemEvent::RESUME: return resume();
+        case SystemEvent::DEACTIVATE: return deactivate();
         case SystemEvent::EXIT: g_player->save();
     }
 }
@@ -175,7 +176,10 @@ void Application::suspend() {
         AM->suspendStream();
         AM->pause();
     }
-    if (g_ui) g_ui->stopMoveStick();
+    if (!g_ui) return;
+    g_ui->stopMoveStick();
+    // Nor does the player come back to a fight that went on without them.
+    g_ui->pauseForBackground();
 }
 
 void Application::resume() {
@@ -191,6 +195,10 @@ void Application::resume() {
     if (!g_game->isPaused()) AM->resume();
     AM->resumeStream();
     if (g_ads) g_ads->onResumeApp();
+}
+
+void Application::deactivate() {
+    if (g_ui) g_ui->pauseForBackground();
 }
 
 bool Application::onKey(const KeyEvent& event) {

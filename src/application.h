@@ -28,6 +28,7 @@ private:
     void onSystemEvent(SystemEvent event);
     void suspend();
     void resume();
+    void deactivate();
     bool onKey(const KeyEvent& event);
 
     std::unique_ptr<Modules> modules_;

@@ -5,7 +5,8 @@ set -euo pipefail
 zelkor=$1
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL $game; rm -rf "$scratch"' EXIT
+server=
+trap '[[ -z $game ]] || kill -KILL $game; [[ -z $server ]] || kill -KILL $server; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -130,7 +131,7 @@ unusable() {
     wait $game || status=$?
     game=
     chmod 755 "$folder"
-    [[ $status == 0 && -s errors ]] && ! grep -vq "zelkor: can't write $folder/.*: Permission denied" errors || {
+    [[ $status == 0 && -s errors ]] && ! grep -vq "zelkor: can't save $folder/.*: Permission denied" errors || {
         echo "the game in a folder gone unusable gave $status and: $(cat errors)"
         return 1
     }
@@ -220,8 +221,28 @@ moved() {
     exec {SECOND[1]}>&-
     wait $game
     game=
-    [[ ! -e $folder ]] && grep -q "zelkor: can't write $folder/.*: No such file or directory" errors || {
+    [[ ! -e $folder ]] && grep -q "zelkor: can't save $folder/.*: No such file or directory" errors || {
         echo "a deleted folder: $(ls -d "$folder" 2>&1) $(cat errors)"
+        return 1
+    }
+}
+
+# neverRead PLAYTEST: saves that fail again and again, beside a standard error that nobody reads, are told once, and
+# the game never waits for it.
+neverRead() {
+    local playtest=$1 folder=$scratch/readOnly
+    chmod 755 "$scratch"
+    mkdir -m 555 "$folder"
+    ((EUID != 0)) || chown 65534:65534 "$folder"
+    { echo 'wait 3000'; printf 'suspend\nresume\n%.0s' {1..1500}; } >script
+    mkfifo unread
+    exec 3<>unread
+    local status=0 told
+    timeout -s KILL 120 "${player[@]}" "$playtest" --data-dir "$folder" script >/dev/null 2>unread || status=$?
+    told=$(timeout 1 cat <&3 || true)
+    exec 3>&-
+    [[ $status == 0 && $told == "zelkor: can't save $folder/secrets.json: Permission denied" ]] || {
+        echo "1500 failed saves beside a pipe that is never read gave $status and: $told"
         return 1
     }
 }
@@ -263,6 +284,118 @@ window() {
     [[ $geometry == *1707x960* ]]
 }
 
+# isPaused: whether the window shows the pause panel.
+isPaused() {
+    local paused
+    read -r _ _ _ paused _ < <("$look" "$window") && ((paused))
+}
+
+# awaitPause: whether the pause panel is up within a few seconds, as a busy machine draws it.
+awaitPause() {
+    local tries
+    for tries in {1..25}; do
+        ! isPaused || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# untilFight: leads the hero down to the sword, which he finds below where he comes down in the middle of the pillar,
+# and waits for the first foe once the attack button shows that the fight is on. Nothing is touched while a touch would
+# skip the intro, where the hero would come down with his sword and the button would show before he stands.
+untilFight() {
+    local start=$SECONDS
+    deadline=$((SECONDS + 120))
+    until see && ((armed && foeX >= 0 && (foeX - heroX) ** 2 + (foeY - heroY) ** 2 > 45 * 45)); do
+        kill -0 $game
+        ((SECONDS < deadline)) || {
+            echo "no fight came: $("$look" "$window")"
+            return 1
+        }
+        # Until he is armed, and no farther than the sword.
+        if ((SECONDS - start > 11 && !armed && heroY >= 0 && heroY < 215)); then
+            pullStickDown
+        else
+            sleep 0.3
+        fi
+    done
+}
+
+# focusLost LOOK: a window that loses the keyboard to another in a fight pauses the game as its pause button does, and
+# the pause panel still waits for the player when the window has the keyboard back.
+focusLost() {
+    look=$1
+    mkdir zelkor
+    launch
+    untilFight
+    ! isPaused || {
+        echo "paused before the window lost the keyboard"
+        return 1
+    }
+    xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+    awaitPause || {
+        echo "the fight went on without the player"
+        return 1
+    }
+    xdotool windowfocus "$window" sleep 2
+    isPaused || {
+        echo "the pause ended when the window had the keyboard back"
+        return 1
+    }
+    kill -TERM $game
+    awaitCleanExit
+}
+
+# displayLost LOOK: a display that goes away under the game, as it starts, in a fight or paused, ends it as SIGTERM
+# does: saved, with one line that says so.
+displayLost() {
+    look=$1
+    local moment status
+    for moment in starting fighting paused; do
+        rm -rf zelkor number
+        mkdir zelkor
+        echo '{"sessions": 30}' >$record
+        Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>number >/dev/null 2>&1 &
+        server=$!
+        until [[ -s number ]]; do
+            kill -0 $server
+            sleep 0.1
+        done
+        export DISPLAY=:$(<number)
+        launch 2>errors
+        case $moment in
+            starting) sleep 1 ;;
+            fighting) untilFight ;;
+            paused)
+                untilFight
+                xdotool key Escape
+                awaitPause || {
+                    echo "Escape did not pause"
+                    return 1
+                }
+                ;;
+        esac
+        kill -KILL $server
+        wait $server 2>/dev/null || true
+        server=
+        local tries=0
+        while kill -0 $game 2>/dev/null; do
+            ((++tries < 300)) || {
+                echo "the game $moment went on without its display"
+                return 1
+            }
+            sleep 0.1
+        done
+        status=0
+        awaitCleanExit || status=$?
+        [[ $status == 0 && $(cat errors) == "zelkor: the display went away, so the game saves and ends" ]] &&
+            grep -Eq '"sessions": *31\b' $record || {
+            echo "the display lost $moment: $status, $(cat errors) and $(cat $record)"
+            return 1
+        }
+    done
+}
+
 # The game below is played in real time through the window alone: a move is repeated until the saved record shows
 # its effect, and the fight goes by what zelkor-look sees in the window's pixels. Points are in the pixels of a window
 # with one pixel to the unit.
@@ -295,13 +428,14 @@ pullStickDown() {
 # hair for a moment, and a foe at his side is lost in his own figure.
 lastHeroX=-1 lastHeroY=-1 heroSeenAt=0 lastFoeX=-1 lastFoeY=-1 foeSeenAt=0
 
-# Sets menu, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight. For a moment after the
-# hero or a foe next to him was last seen, they are taken to be where they were.
+# Sets menu, armed, heroX, heroY, foeX, foeY, foes, middleX and middleY; -1 for what is out of sight. For a moment
+# after the hero or a foe next to him was last seen, they are taken to be where they were.
 see() {
     local now=$((${EPOCHREALTIME/./} / 1000)) last=() hair
     ((lastHeroX < 0 || now - heroSeenAt > 800)) || last=("$lastHeroX" "$lastHeroY")
-    read -r _ menu _ heroX heroY _ foeX foeY _ foes _ middleX middleY _ hair < <("$look" "$window" "${last[@]}") || {
-        menu=0 heroX=-1 heroY=-1 foeX=-1 foeY=-1 foes=0 middleX=-1 middleY=-1 hair=0
+    read -r _ menu _ _ _ armed _ heroX heroY _ foeX foeY _ foes _ middleX middleY _ hair \
+        < <("$look" "$window" "${last[@]}") || {
+        menu=0 armed=0 heroX=-1 heroY=-1 foeX=-1 foeY=-1 foes=0 middleX=-1 middleY=-1 hair=0
     }
     if ((hair)); then
         lastHeroX=$heroX lastHeroY=$heroY heroSeenAt=$now

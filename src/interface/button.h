@@ -94,13 +94,14 @@ public:
     void reset();
     // Runs the release action as a shortcut key does: past every gate, and without the click.
     void activate() const;
+    // Whether the panel that holds the focus, if any, lets a touch press the button.
+    bool passesFocusGate() const;
     void setOnRelease(Callback action) { options_.onRelease = std::move(action); }
 
 private:
     Button(const std::function<Image&(Group&)>& addFace, ButtonOptions options);
 
     bool touch(const TouchEvent& event);
-    bool passesFocusGate() const;
     void press(const TouchEvent& event);
     void drag(const TouchEvent& event);
     void release(const TouchEvent& event);

@@ -76,6 +76,8 @@ public:
     bool canPause() const;
     // What the pause button does. It resumes no pause but its own.
     void forcePause();
+    // The player turned away from the game: it pauses where a press of the pause button would, and never resumes.
+    void pauseForBackground();
     // Closes the pause panel without resuming the game.
     void forceClosePause();
     // The abilities screen between two runs, in place of the game-over menu.

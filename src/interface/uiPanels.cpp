@@ -9,6 +9,17 @@
 #include "interface/uiPauseScreen.h"
 
 namespace zelkor {
+namespace {
+
+// Whether a finger could find it: a node that its parent hides is hidden too.
+bool isInSight(const Node& node) {
+    for (const Node* shown = &node; shown; shown = shown->parent()) {
+        if (!shown->isShown()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool UI::isMenuON() const {
     return currentFocus != nullptr;
@@ -63,6 +74,13 @@ void UI::forcePause() {
         hud_.pulsePauseButton(true);
         raisePauseMenu().show(true);
     }
+}
+
+void UI::pauseForBackground() {
+    const Button& button = hud_.pauseButton;
+    const bool wouldPause =
+        !isPausedByPanel() && canPause() && button.bEnable && button.passesFocusGate() && isInSight(button);
+    if (wouldPause) forcePause();
 }
 
 void UI::forceClosePause() {

@@ -61,6 +61,7 @@ void DailySacrifices::reset() {
 
 void DailySacrifices::enterFrame() {
     if (g_hero && (g_hero->isDead || g_hero->isFalling)) on = false;
+    followClockBack();
     if (secondsLeft() <= 0) {
         on = false;
         checkTimeForNewSacrifice();
@@ -235,8 +236,20 @@ void DailySacrifices::changeSacrifice(int index) {
     completingRun_ = nullptr;
 }
 
+// A stamp ahead of the clock, left by a clock that was set ahead and then put right, would hold the next challenge back
+// for as long as it is ahead. It follows the clock back, and the wait starts again at a full day. The frame sees to
+// it, since the clock may be put right while the game runs.
+void DailySacrifices::followClockBack() {
+    const std::int64_t now = g_system->calendarTime();
+    if (g_player->dailySacrificeTimeStamp <= now) return;
+    g_player->dailySacrificeTimeStamp = now;
+    g_player->save();
+}
+
 std::int64_t DailySacrifices::secondsLeft() const {
-    return DAY - (g_system->calendarTime() - g_player->dailySacrificeTimeStamp);
+    // A stamp ahead counts as now even before the frame has moved it, so that no wait is ever shown longer than a day.
+    const std::int64_t now = g_system->calendarTime();
+    return DAY - (now - std::min(g_player->dailySacrificeTimeStamp, now));
 }
 
 std::string DailySacrifices::getTimeLeft() const {

@@ -60,7 +60,7 @@ public:
     // Null when no challenge is in force.
     const SacrificeRow* currentSacrifice() const;
     int stepsDone() const;
-    // Until the next challenge is due: " 5h 12m", or "12m 30s" in the last hour.
+    // Until the next challenge is due, never more than a day: " 5h 12m", or "12m 30s" in the last hour.
     std::string getTimeLeft() const;
 
     // Draws a new challenge at once. Answers false if the player has not come far enough for one.
@@ -86,6 +86,7 @@ private:
 
     // Puts a row in force, or none for 0, and remembers the one that was.
     void changeSacrifice(int index);
+    void followClockBack();
     std::int64_t secondsLeft() const;
     void checkTimeForNewSacrifice();
 

@@ -67,8 +67,9 @@ bool Player::save() {
 void Player::reportFailedSave() {
     const Callback resume = g_ui ? g_ui->pauseForDevicePopup() : [] {};
     g_system->showAlert(lifetime_, std::string(config::NAME),
-                        "Your progress could not be saved. Check that the disk has room and can be written to.", {"OK"},
-                        [resume](int /*button*/) { resume(); });
+                        "Your progress could not be saved. Check that the disk has room, and that the game may read "
+                        "and write its files.",
+                        {"OK"}, [resume](int /*button*/) { resume(); });
 }
 
 void Player::newGame() {

@@ -1,15 +1,19 @@
 #include "platform/storage/storage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
+#include "platform/diagnostics.h"
 #include "platform/error.h"
 #include "platform/storage/scratchFolder.h"
 #include "support/files.h"
@@ -58,6 +62,55 @@ private:
     bool kills_;
 };
 
+// Fails the reads of the files named, and every write, for as long as the test says.
+class FlakyDisk : public Disk {
+public:
+    struct Faults {
+        std::map<std::string, int> failingReads;  // how many of each file's next reads fail
+        std::error_code readError = std::make_error_code(std::errc::io_error);
+        bool writesFail = false;
+    };
+
+    explicit FlakyDisk(std::shared_ptr<Faults> faults) : faults_(std::move(faults)) {}
+
+    std::error_code read(const Folder& folder, const std::string& name, std::uintmax_t limit,
+                         std::string& content) override {
+        const auto failing = faults_->failingReads.find(name);
+        if (failing != faults_->failingReads.end() && failing->second > 0) {
+            --failing->second;
+            return faults_->readError;
+        }
+        return Disk::read(folder, name, limit, content);
+    }
+    std::error_code write(const Folder& folder, const std::string& name, std::string_view content) override {
+        if (faults_->writesFail) return std::make_error_code(std::errc::read_only_file_system);
+        return Disk::write(folder, name, content);
+    }
+
+private:
+    std::shared_ptr<Faults> faults_;
+};
+
+// Ends with 0 when one line told of the failed saves, however full the pipe at standard error became.
+[[noreturn]] void failManySavesBesideAPipeThatIsNeverRead() {
+    constexpr int SAVES = 1500;
+    constexpr unsigned BOUND_S = 120;  // a game that waited for its standard error would wait here for ever
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0 || dup2(ends[1], STDERR_FILENO) < 0) _exit(3);
+    close(ends[1]);
+    prepareStandardStreams();
+    alarm(BOUND_S);
+    Storage readOnly("/proc");
+    readOnly.load("box");
+    for (int save = 0; save < SAVES; ++save) readOnly.save("box", NEW);
+    // Far more than the pipe holds.
+    for (int line = 0; line < 10'000; ++line) printDiagnostic(std::string(100, 'x'));
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    std::string told(1 << 20, '\0');
+    told.resize(std::max<ssize_t>(read(ends[0], told.data(), told.size()), 0));
+    _exit(told.starts_with("zelkor: can't save /proc/box.json: No such file or directory\nxxx") ? 0 : 2);
+}
+
 class StorageTest : public testing::Test {
 protected:
     bool saveWithFault(int faultAt, bool kills) {
@@ -73,6 +126,8 @@ protected:
     ScratchFolder folder;
     Storage storage{folder.path()};
     std::string path = folder.path() + "/box.json";
+    std::shared_ptr<FlakyDisk::Faults> faults = std::make_shared<FlakyDisk::Faults>();
+    Storage flaky{folder.path(), std::make_unique<FlakyDisk>(faults)};
 };
 
 TEST_F(StorageTest, KeepsEveryKindOfValueInAFolderThatItMakes) {
@@ -84,15 +139,14 @@ TEST_F(StorageTest, KeepsEveryKindOfValueInAFolderThatItMakes) {
     EXPECT_EQ(nested.load("box"), OLD);
 }
 
-TEST_F(StorageTest, AFailureAtAnyOperationIsReportedWithItsPathAndLeavesAWholeBox) {
-    const std::string failedPaths[OPERATIONS] = {
-        path + ".bak.tmp", path + ".bak.tmp", path + ".bak", path + ".tmp", path + ".tmp", path, folder.path()};
+// Whichever of its files failed, the line names the box, which is the file that the player knows.
+TEST_F(StorageTest, AFailureAtAnyOperationIsReportedByTheBoxAndLeavesItWhole) {
     for (int faultAt = 0; faultAt < OPERATIONS; ++faultAt) {
         ASSERT_TRUE(storage.save("box", OLD));
         testing::internal::CaptureStderr();
         EXPECT_FALSE(saveWithFault(faultAt, false));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "zelkor: can't write " + failedPaths[faultAt] + ": Input/output error\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save " + path + ": Input/output error\n")
+            << "operation " << faultAt;
         expectWholeBox(faultAt);
     }
     EXPECT_TRUE(saveWithFault(OPERATIONS, false)) << "a save has more operations than were tried";
@@ -199,13 +253,111 @@ TEST_F(StorageTest, WhatStandsInTheWayIsSetAsideAndNeverWrittenThrough) {
     }
 }
 
-TEST_F(StorageTest, AFolderThatCanBeReadButNotWrittenIsReportedAtEachSave) {
+TEST_F(StorageTest, AFailureThatRepeatsIsToldOnceUntilTheBoxSavesAgain) {
     Storage readOnly("/proc");
     EXPECT_TRUE(readOnly.load("box").empty());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(readOnly.save("box", NEW));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::StartsWith("zelkor: can't write /proc/box.json.tmp: "));
+    EXPECT_FALSE(readOnly.save("box", OLD));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save /proc/box.json: No such file or directory\n");
+
+    testing::internal::CaptureStderr();
+    for (const bool writes : {false, false, true, false, false}) {
+        faults->writesFail = !writes;
+        EXPECT_EQ(flaky.save("box", NEW), writes);
+    }
+    const std::string line = "zelkor: can't save " + path + ": Read-only file system\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line);
+}
+
+// What a launch could not read, none of its saves replaces or copies over, and the next launch finds it whole.
+TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
+    const Record PLAYED{{"level", 5.0}, {"sound", true}};
+    const std::error_code IO = std::make_error_code(std::errc::io_error);
+    const std::error_code DENIED = std::make_error_code(std::errc::permission_denied);
+    const std::string backup = path + ".bak";
+    const auto cantRead = [](const std::string& file, const std::string& reason) {
+        return "zelkor: can't read " + file + ": " + reason;
+    };
+    struct Case {
+        std::string what;
+        std::vector<std::string> failing;  // files whose first read fails
+        std::error_code reason;
+        bool hasBackup = true;
+        Record playedOn;
+        std::string toldByLoad;
+        bool saves = false;
+        std::string toldBySaves;
+        Record nextLaunch;
+    };
+    const std::string neither = "; progress won't be saved until they can be read\n";
+    const Case cases[] = {
+        {.what = "box and backup, readable again at once",
+         .failing = {"box.json", "box.json.bak"},
+         .reason = IO,
+         .toldByLoad = cantRead(path, "Input/output error") + "\n" + cantRead(backup, "Input/output error") + neither,
+         .nextLaunch = NEW},
+        {.what = "box and backup, refused for a moment",
+         .failing = {"box.json", "box.json.bak"},
+         .reason = DENIED,
+         .toldByLoad = cantRead(path, "Permission denied") + "\n" + cantRead(backup, "Permission denied") + neither,
+         .nextLaunch = NEW},
+        {.what = "the box, with no backup",
+         .failing = {"box.json"},
+         .reason = IO,
+         .hasBackup = false,
+         .toldByLoad = cantRead(path, "Input/output error") + "; progress won't be saved until it can be read\n",
+         .nextLaunch = NEW},
+        {.what = "the box, while the backup serves",
+         .failing = {"box.json"},
+         .reason = IO,
+         .playedOn = OLD,
+         .toldByLoad = cantRead(path, "Input/output error") + "\nzelkor: using the backup " + backup + "\n",
+         .saves = true,
+         .toldBySaves = "zelkor: " + path + ", which could not be read, is kept as " + path + ".unreadable-1\n",
+         .nextLaunch = PLAYED},
+        {.what = "another user's backup",
+         .failing = {"box.json.bak"},
+         .reason = DENIED,
+         .playedOn = NEW,
+         .saves = true,
+         .toldBySaves = cantRead(backup, "Permission denied") + ", and it is kept as " + backup + ".unreadable-1\n",
+         .nextLaunch = PLAYED},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+        ASSERT_TRUE(storage.save("box", OLD));
+        ASSERT_TRUE(storage.save("box", NEW));
+        if (!test.hasBackup) std::filesystem::remove(backup);
+        std::vector<std::string> unread;
+        auto launchFaults = std::make_shared<FlakyDisk::Faults>();
+        launchFaults->readError = test.reason;
+        for (const std::string& file : test.failing) {
+            unread.push_back(*readFile(folder.path() + "/" + file));
+            launchFaults->failingReads[file] = 1;
+        }
+
+        Storage launch(folder.path(), std::make_unique<FlakyDisk>(launchFaults));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(launch.load("box"), test.playedOn);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
+        testing::internal::CaptureStderr();
+        for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
+
+        EXPECT_EQ(Storage(folder.path()).load("box"), test.nextLaunch);
+        for (const std::string& text : unread) {
+            EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(folder.path()),
+                                            [&text](const auto& entry) { return readFile(entry.path()) == text; }))
+                << "lost: " << text;
+        }
+    }
+}
+
+// However many saves fail, and however many lines are printed, a standard error that nobody reads holds nothing up.
+TEST_F(StorageTest, ManySavesFailingBesideAStandardErrorThatIsNeverReadAreToldOnceAndNeverWait) {
+    EXPECT_EXIT(failManySavesBesideAPipeThatIsNeverRead(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
@@ -232,15 +384,20 @@ TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
 // A check that fails is a failure of what checked, never a file that stands there: nothing is renamed, and it ends.
 TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     const std::string tooLong(260, 'n');
+    const std::string at = folder.path() + "/" + tooLong + ".json";
     testing::internal::CaptureStderr();
     EXPECT_TRUE(storage.load(tooLong).empty());
     EXPECT_FALSE(storage.save(tooLong, NEW));
-    const std::string at = folder.path() + "/" + tooLong + ".json";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't read " + at + ": File name too long\n" +
-                                                          "zelkor: can't read " + at + ".bak: File name too long\n" +
-                                                          "zelkor: can't write " + at + ": File name too long\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelkor: can't read " + at + ": File name too long\n" + "zelkor: can't read " + at +
+                  ".bak: File name too long; progress won't be saved until they can be read\n");
+    // The load has told why; a box that was never loaded is checked as it is saved.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.save(tooLong, NEW));
+    EXPECT_FALSE(Storage(folder.path()).save(tooLong, NEW));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save " + at + ": File name too long\n");
 
-    // The box's own name fits, but no name to set it aside under does.
+    // The box's own name fits, but no name to set it aside under does. Its save fails as its load did, untold again.
     const std::string longest(245, 'n');
     const std::string box = folder.path() + "/" + longest + ".json";
     writeFile(box, "garbage");
@@ -248,9 +405,7 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     EXPECT_TRUE(storage.load(longest).empty());
     EXPECT_FALSE(storage.save(longest, NEW));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: " + box + " is unreadable, and stays as it is: File name too long\n" + "zelkor: " + box +
-                  " is unreadable, and stays as it is: File name too long\n" + "zelkor: can't write " + box +
-                  ": File name too long\n");
+              "zelkor: " + box + " can't be read as a record, and can't be moved aside: File name too long\n");
     EXPECT_EQ(readFile(box), "garbage");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -263,7 +418,7 @@ TEST_F(StorageTest, ARecordTooLargeToBeReadAgainIsNeverWritten) {
     for (int key = 0; key < 60'000; ++key) large[fmt::format("key{:05}", key)] = 1.0;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(storage.save("box", large));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't write " + path + ": too large\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save " + path + ": too large\n");
     EXPECT_TRUE(storage.load("box") == OLD);
     EXPECT_TRUE(readFile(path + ".bak") == readFile(path));
 
@@ -289,7 +444,7 @@ TEST_F(StorageTest, SavesFollowTheFolderWhereverItIsMovedAndFailOnceItIsGone) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(held.save("box", OLD));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: can't write " + folder.path() + "/saves/box.json.tmp: No such file or directory\n");
+              "zelkor: can't save " + folder.path() + "/saves/box.json: No such file or directory\n");
     EXPECT_FALSE(standsAt(folder.path() + "/saves")) << "a data folder is never made anew";
 }
 

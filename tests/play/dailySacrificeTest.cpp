@@ -1,6 +1,9 @@
 #include "profile/dailySacrifice.h"
 
+#include <algorithm>
+
 #include "arena/item.h"
+#include "core.h"
 #include "interface/dialog.h"
 #include "interface/uiDailySacrifice.h"
 #include "platform/native/system.h"
@@ -13,6 +16,23 @@ constexpr const char* BAR = "UI/sacrificeBar.png";
 constexpr const char* CHECK = "UI/buttonSheet.png#1";
 constexpr int ACCURACY = 1, HEARTS = 4, SHIELDS = 7, FALL = 10, FREEZE = 13, SWORDMEN = 16, SKELETONS = 25;
 constexpr double POP_TIME = 400, HUD_SLIDE_TIME = 1000;
+constexpr std::int64_t LAUNCH_DATE = WindowlessHost::DEFAULT_DATE;
+constexpr std::int64_t YEAR = 365 * std::int64_t{DAY};
+
+// Where the last draw's stamp stands against the clock, and the wait for the next challenge that the player is shown.
+struct Stamp {
+    const char* name;
+    std::int64_t ahead;  // seconds
+    const char* shown;
+};
+constexpr Stamp STAMPS[] = {
+    {"two days ago", -2 * DAY, " 0m  0s"},
+    {"a second ago", -1, "23h 59m"},
+    {"now", 0, "24h  0m"},
+    {"an hour ahead", HOUR, "24h  0m"},
+    {"a day and a second ahead", DAY + 1, "24h  0m"},
+    {"74 years ahead", 74 * YEAR, "24h  0m"},
+};
 
 class DailySacrifice : public GameTest {
 protected:
@@ -262,6 +282,42 @@ TEST_F(DailySacrifice, ARushBuysTheNextChallengeAndItsDialogStartsTheRun) {
     ASSERT_TRUE(waitUntil([] { return g_game->state == GameState::PLAY; }));
     EXPECT_EQ(g_player->currentLevel, row->level());
     EXPECT_TRUE(g_dailySacrifices->on);
+}
+
+TEST_F(DailySacrifice, NoWaitIsLongerThanADayAndAStampAheadFollowsTheClockBack) {
+    for (const auto& [name, ahead, shown] : STAMPS) {
+        SCOPED_TRACE(name);
+        launch({{"maxLevel", 60.0}, {"dailySacrificeTimeStamp", static_cast<double>(LAUNCH_DATE + ahead)}});
+        EXPECT_EQ(g_dailySacrifices->getTimeLeft(), shown) << "as the scene comes in";
+        game->step();
+        // Still the launch's second, to which a stamp ahead has moved.
+        ASSERT_EQ(g_system->calendarTime(), LAUNCH_DATE);
+        const std::int64_t kept = LAUNCH_DATE + std::min<std::int64_t>(ahead, 0);
+        EXPECT_EQ(g_player->dailySacrificeTimeStamp, kept);
+        EXPECT_EQ(g_storage->load(std::string(g_saveFileName)).at("dailySacrificeTimeStamp"),
+                  StoredValue(static_cast<double>(kept)))
+            << "saved before any quit";
+        EXPECT_EQ(g_dailySacrifices->getTimeLeft(), shown);
+        game->relaunch();
+        game->waitForScene();
+        EXPECT_EQ(g_player->dailySacrificeTimeStamp, kept) << "after a relaunch";
+
+        // The clock put right while the game runs, and a screen drawn before the next frame step.
+        g_player->dailySacrificeTimeStamp = g_system->calendarTime() + ahead;
+        EXPECT_EQ(g_dailySacrifices->getTimeLeft(), shown) << "before a frame has moved it";
+    }
+}
+
+TEST_F(DailySacrifice, AStampYearsAheadIsDueADayAfterTheLaunch) {
+    launch({{"maxLevel", 60.0}, {"dailySacrificeTimeStamp", static_cast<double>(LAUNCH_DATE + 74 * YEAR)}});
+    openFromTheMenu("UI/sacrificesButton.png");
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf({"Next sacrifice in", "23h 59m"}));
+    game->setDate("2026-03-02T11:59:00");
+    wait(100);
+    EXPECT_EQ(g_player->currentSacrificeIndex, 0);
+    game->setDate("2026-03-02T12:01:00");
+    wait(100);
+    EXPECT_NE(g_player->currentSacrificeIndex, 0);
 }
 
 }  // namespace

@@ -83,5 +83,17 @@ TEST_F(AnalyticsTest, TheLogStaysSmallAndKeepsTheNewestEvents) {
     EXPECT_TRUE(log().find("EVENT 100") != std::string::npos);
 }
 
+TEST_F(AnalyticsTest, AFolderWhereTheFullLogGoesIsSetAsideAndTheLogGoesOn) {
+    std::filesystem::create_directories(logFile() + ".old/inside");
+    writeFile(logFile() + ".old/inside/kept", "kept");
+    launch();
+    for (int number = 1; number <= 30; ++number) {
+        analytics->logEvent("EVENT " + std::to_string(number), {{"padding", std::string(10'000, 'x')}});
+    }
+    EXPECT_TRUE(isPlainFile(logFile() + ".old"));
+    EXPECT_EQ(readFile(logFile() + ".old.unreadable-1/inside/kept"), "kept");
+    EXPECT_THAT(events(), testing::Contains("EVENT 30"));
+}
+
 }  // namespace
 }  // namespace zelkor

@@ -135,7 +135,7 @@ TEST_F(ServiceTest, ABoxThatWouldBeWrittenTooLargeToReadIsKeptAsItWas) {
     testing::internal::CaptureStderr();
     unlockAchievement(Achievement::MASSPUSH);
     waitForAnswers();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("can't write " + file + ": too large"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("can't save " + file + ": too large"));
     EXPECT_TRUE(readFile(file) == compact);
     game->relaunch();
     settle();

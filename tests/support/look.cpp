@@ -1,9 +1,10 @@
 // Looks at the game's window once and prints what a player would see there, on one line:
-//   menu M hero X Y foe X Y foes N middle X Y hair H
-// M is 1 while a menu is up. X and Y are in the window's pixels, -1 for what is not in sight: the middle of the hero's
-// body, of the nearest other figure, and of the grey face in the middle of the pillar. H is 1 when the hero was found
-// by his hair; a blow makes him flicker in random colours for a moment, and then he is taken to stand where the caller
-// says he was last seen, if it does.
+//   menu M paused P armed A hero X Y foe X Y foes N middle X Y hair H
+// M is 1 while a menu is up, P while the pause panel is, and A while the attack button shows, as it does once the hero
+// has his sword and stands on the pillar. X and Y are in the window's pixels, -1 for what is not in sight: the middle
+// of the hero's body, of the nearest other figure, and of the grey face in the middle of the pillar. H is 1 when the
+// hero was found by his hair; a blow makes him flicker in random colours for a moment, and then he is taken to stand
+// where the caller says he was last seen, if it does.
 // It only reads the window's pixels, so that the game is played from outside, by someone who watches it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -73,6 +74,16 @@ bool isFace(const Colour& c) {
 // The green of the button that goes on after a run has ended.
 bool isGoOn(const Colour& c) {
     return c.g > c.r + 0x30 && c.g > c.b + 0x30;
+}
+
+// The pause panel's slate blue, in which it stands out from the sky behind it, which is far lighter.
+bool isPanel(const Colour& c) {
+    return c.r >= 0x30 && c.r < 0x48 && c.g > c.r && c.g < c.r + 0x10 && c.b > c.r + 0x24 && c.b < c.r + 0x3c;
+}
+
+// The attack button's deep blue, bluer than the sky and the stick's ring.
+bool isAttackButton(const Colour& c) {
+    return c.b > c.r + 0x70 && c.b > c.g + 0x40;
 }
 
 // The buttons and counters at the window's edges, in a window of 569 by 320.
@@ -161,17 +172,23 @@ int main(int argc, char** argv) {
     // The hair is looked for in cells too, since a few stray pixels elsewhere would pull a plain mean aside.
     const int columns = picture.width / CELL, rows = picture.height / CELL;
     std::vector<int> hairs(static_cast<std::size_t>(columns * rows));
-    long goOn = 0;
+    long goOn = 0, panel = 0, attack = 0;
     for (int y = 0; y < rows * CELL; ++y) {
         for (int x = 0; x < columns * CELL; ++x) {
-            if (!isPlayfield(picture, x, y)) continue;
             const Colour& c = picture.at(x, y);
+            if (x * 5 > picture.width * 4 && y * 10 > picture.height * 7) attack += isAttackButton(c);
+            if (!isPlayfield(picture, x, y)) continue;
             goOn += isGoOn(c);
+            panel += isPanel(c);
             hairs[static_cast<std::size_t>(y / CELL * columns + x / CELL)] += isHair(c);
         }
     }
     const bool isMenu = goOn > 2000;
-    std::printf("menu %d", isMenu ? 1 : 0);
+    // It covers much of the window; no figure is of its blue.
+    const bool isPaused = panel * 8 > static_cast<long>(picture.width) * picture.height;
+    // A tenth of the corner where it stands.
+    const bool isArmed = attack * 250 > static_cast<long>(picture.width) * picture.height;
+    std::printf("menu %d paused %d armed %d", isMenu ? 1 : 0, isPaused ? 1 : 0, isArmed ? 1 : 0);
     const std::vector<Blob> heads = blobsOf(hairs, columns, CELL_HAIR);
     const auto head = std::ranges::max_element(heads, {}, &Blob::n);
     const bool hasHair = head != heads.end() && head->n >= 12;

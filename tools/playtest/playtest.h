@@ -54,6 +54,8 @@ public:
     void press(std::string_view what);
     void suspend() { send(SystemEvent::SUSPEND); }
     void resume() { send(SystemEvent::RESUME); }
+    // As the window does when another takes the keyboard.
+    void deactivate() { send(SystemEvent::DEACTIVATE); }
 
     // Runs frames until the game scene is on the screen.
     void waitForScene();

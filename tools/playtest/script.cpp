@@ -82,6 +82,7 @@ constexpr Command COMMANDS[] = {
     {"press", "TEXT|IMAGE[#FRAME]", [](Call call) { call.game.press(call.arguments.rest()); }},
     {"suspend", "", [](Call call) { call.game.suspend(); }},
     {"resume", "", [](Call call) { call.game.resume(); }},
+    {"deactivate", "", [](Call call) { call.game.deactivate(); }},
     {"date", "YYYY-MM-DDTHH:MM:SS", [](Call call) { call.game.setDate(call.arguments.word()); }},
     {"relaunch", "", [](Call call) { call.game.relaunch(); }},
     {"start", "LEVEL|ENDLESS", start},

@@ -100,6 +100,13 @@ public:
         SDL_RenderPresent(sdl());
     }
 
+    // SDL keeps them where they can still be reached, and the renderer with the window.
+    void abandon() {
+        for (auto& [picture, texture] : textures_) static_cast<void>(texture.release());
+        static_cast<void>(frame_.release());
+        static_cast<void>(renderer_.release());
+    }
+
 private:
     SDL_Renderer* sdl() const { return renderer_.get(); }
 
@@ -181,6 +188,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw() {
     output_->draw(stage_);
+}
+
+void Renderer::abandon() {
+    output_->abandon();
 }
 
 Vec2 Renderer::windowToContent(Vec2 point) const {

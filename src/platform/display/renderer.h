@@ -19,6 +19,9 @@ public:
 
     // Draws and presents one frame, which may wait for the monitor.
     void draw();
+    // Lets go of what it draws with, without a word to a display that is gone, which would never answer. Nothing is
+    // drawn from then on.
+    void abandon();
 
     // From the window's coordinates, as mouse events give them, to content units.
     Vec2 windowToContent(Vec2 point) const;

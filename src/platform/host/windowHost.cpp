@@ -10,13 +10,16 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/audio.h"
+#include "platform/diagnostics.h"
 #include "platform/display/picture.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
 #include "platform/host/browser.h"
 #include "platform/host/desktopInput.h"
+#include "platform/input/input.h"
 #include "platform/resources.h"
 #include "platform/storage/disk.h"
 
@@ -87,6 +90,13 @@ public:
         SDL_ShowWindow(handle.get());
     }
 
+    // SDL would wait for ever for a display that is gone to answer that the window is hidden. The process ends with
+    // the window open.
+    void abandon() {
+        renderer.abandon();
+        static_cast<void>(handle.release());
+    }
+
     WindowHandle handle;
     Renderer renderer;
     DesktopInput input;
@@ -113,7 +123,8 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
 WindowHost::~WindowHost() {
     sigaction(SIGHUP, &beforeHangUp_, nullptr);
     window_.reset();
-    SDL_QuitSubSystem(SUBSYSTEMS);
+    // Video's own end would close every window.
+    SDL_QuitSubSystem(display_.isLost() ? SDL_INIT_GAMECONTROLLER : SUBSYSTEMS);
 }
 
 AudioOutput WindowHost::audioOutput() const {
@@ -122,9 +133,13 @@ AudioOutput WindowHost::audioOutput() const {
 
 void WindowHost::attach(Stage& stage) {
     window_ = std::make_unique<Window>(options_, stage);
+    // Not before: SDL can't go on making a window on a display that is gone, and nothing has been played yet that the
+    // X library's own exit would lose.
+    display_.watch(*window_->handle);
 }
 
 void WindowHost::detach() {
+    if (display_.isLost()) window_->abandon();
     window_.reset();
 }
 
@@ -134,11 +149,16 @@ void WindowHost::pollEvents(Input& input) {
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     }
-    window_->input.poll(input);
+    if (!display_.isLost()) window_->input.poll(input);
+    // Reading the events is where that is found out, most often.
+    if (display_.isLost() && !std::exchange(hasToldOfLoss_, true)) {
+        printDiagnostic("zelkor: the display went away, so the game saves and ends");
+        input.post(SystemEvent::EXIT);
+    }
 }
 
 void WindowHost::present() {
-    window_->renderer.draw();
+    if (!display_.isLost()) window_->renderer.draw();
 }
 
 double WindowHost::now() const {

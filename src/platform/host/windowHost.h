@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/displayWatch.h"
 #include "platform/host/host.h"
 
 namespace zelkor {
@@ -15,7 +16,8 @@ struct WindowOptions {
     bool isFullscreen = false;
 };
 
-// Closing the window, SIGINT, SIGTERM and SIGHUP all end the application with `SystemEvent::EXIT`.
+// Closing the window, SIGINT, SIGTERM, SIGHUP and the loss of the display all end the application with
+// `SystemEvent::EXIT`.
 class WindowHost : public Host {
 public:
     // Without a display this is an `Error`.
@@ -38,6 +40,9 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<Window> window_;
+    // Until SDL has closed the display.
+    DisplayWatch display_;
+    bool hasToldOfLoss_ = false;
     struct sigaction beforeHangUp_ {};
 };
 

@@ -49,9 +49,12 @@ struct WheelEvent {
 enum class Orientation { LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
 
 // EXIT comes once, last, however the application ends: by its own wish, a closed window or a signal.
-enum class SystemEvent { START, SUSPEND, RESUME, EXIT };
+// DEACTIVATE: the application still shows, but the player has turned to something else, a message or another window
+// over it, and what they held is let go of. Nothing tells of their coming back but what they do then.
+enum class SystemEvent { START, SUSPEND, RESUME, DEACTIVATE, EXIT };
 
-// The window no longer hears the keyboard, so the releases of what is held will never come.
+// The releases of what is held will never reach the game, so it is let go of: the window no longer hears the
+// keyboard, or a modal takes the input.
 struct FocusLost {};
 
 using InputEvent =

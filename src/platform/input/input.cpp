@@ -124,6 +124,7 @@ void Input::handle(SystemEvent event) {
         if (std::exchange(isSuspended_, suspends) == suspends) return;
         if (suspends) releaseAll();
     }
+    if (event == SystemEvent::DEACTIVATE) releaseAll();
     systemEvents.emit(event);
 }
 

@@ -15,10 +15,15 @@ void EventLog::append(const std::string& name, const std::map<std::string, std::
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
     const std::string file = "analytics.log";
+    const std::string full = file + ".old";
     const Folder& folder = g_storage->folder();
     Disk disk;
     std::error_code error;
-    if (fileSize(folder, file, error) + line.size() > MAX_BYTES) error = disk.rename(folder, file, file + ".old");
+    if (fileSize(folder, file, error) + line.size() > MAX_BYTES && !error) {
+        // A folder there would refuse every rename, and the log would stop for good.
+        makeWayFor(FileKind::PLAIN_FILE, folder, full, disk, error);
+        if (!error) error = disk.rename(folder, file, full);
+    }
     if (!error) appendFile(folder, file, line, disk);
 }
 

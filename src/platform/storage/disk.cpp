@@ -162,6 +162,13 @@ std::error_code Disk::makeFolder(const Folder& folder, const std::string& name) 
     return ::mkdirat(folder.descriptor(), name.c_str(), 0777) == 0 ? std::error_code() : lastError();
 }
 
+std::error_code Disk::read(const Folder& folder, const std::string& name, std::uintmax_t limit, std::string& content) {
+    std::error_code error;
+    std::optional<std::string> text = readPlainFile(folder, name, limit, error);
+    if (text) content = std::move(*text);
+    return error;
+}
+
 std::error_code Disk::write(const Folder& folder, const std::string& name, std::string_view content) {
     // Whatever stands there goes first, so that a link there is never written through.
     if (::unlinkat(folder.descriptor(), name.c_str(), 0) != 0 && errno != ENOENT) return lastError();
@@ -237,7 +244,6 @@ std::optional<Failure> replaceFile(const std::string& path, std::string_view con
     return replaceFile(Folder(std::move(parent), above), place.filename(), content, disk);
 }
 
-// Sets aside whatever stands at the name but nothing or the kind wanted, and answers what stands there now.
 FileKind makeWayFor(FileKind wanted, const Folder& folder, const std::string& name, Disk& disk,
                     std::error_code& error) {
     const FileKind kind = kindAt(folder, name, error);

@@ -68,6 +68,9 @@ public:
     virtual ~Disk() = default;
 
     virtual std::error_code makeFolder(const Folder& folder, const std::string& name);
+    // The whole of a plain file of at most `limit` bytes, as `readPlainFile` reads it.
+    virtual std::error_code read(const Folder& folder, const std::string& name, std::uintmax_t limit,
+                                 std::string& content);
     // Makes the file anew in place of any file, link or other non-folder there, which is never opened.
     virtual std::error_code write(const Folder& folder, const std::string& name, std::string_view content);
     // Waits until the file would survive a power cut; "." is the folder itself.
@@ -93,6 +96,9 @@ std::optional<std::string> setAside(const Folder& folder, const std::string& nam
 std::optional<Failure> replaceFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk);
 // The same at a path of the developer's choosing.
 std::optional<Failure> replaceFile(const std::string& path, std::string_view content);
+
+// Sets aside whatever stands at the name but nothing or the kind wanted, and answers what stands there now.
+FileKind makeWayFor(FileKind wanted, const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
 // Adds to the end of a plain file, made if there is none; anything else there is set aside, never written through.
 std::optional<Failure> appendFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk);
