@@ -150,7 +150,7 @@ void Button::activate() const {
 
 bool Button::touch(const TouchEvent& event) {
     if (event.phase == TouchPhase::BEGAN) {
-        if (!ignoreFocus && !(bEnable && passesFocusGate())) return false;
+        if (!takesPress()) return false;
         press(event);
         return true;
     }
@@ -161,6 +161,10 @@ bool Button::touch(const TouchEvent& event) {
         drag(event);
     }
     return true;
+}
+
+bool Button::takesPress() const {
+    return ignoreFocus || (bEnable && passesFocusGate());
 }
 
 bool Button::passesFocusGate() const {

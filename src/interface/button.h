@@ -94,14 +94,16 @@ public:
     void reset();
     // Runs the release action as a shortcut key does: past every gate, and without the click.
     void activate() const;
-    // Whether the panel that holds the focus, if any, lets a touch press the button.
-    bool passesFocusGate() const;
+    // Whether a touch that begins on it presses it: it is enabled, and the panel that holds the focus, if any, lets
+    // it be pressed.
+    bool takesPress() const;
     void setOnRelease(Callback action) { options_.onRelease = std::move(action); }
 
 private:
     Button(const std::function<Image&(Group&)>& addFace, ButtonOptions options);
 
     bool touch(const TouchEvent& event);
+    bool passesFocusGate() const;
     void press(const TouchEvent& event);
     void drag(const TouchEvent& event);
     void release(const TouchEvent& event);

@@ -78,8 +78,7 @@ void UI::forcePause() {
 
 void UI::pauseForBackground() {
     const Button& button = hud_.pauseButton;
-    const bool wouldPause =
-        !isPausedByPanel() && canPause() && button.bEnable && button.passesFocusGate() && isInSight(button);
+    const bool wouldPause = !isPausedByPanel() && canPause() && button.takesPress() && isInSight(button);
     if (wouldPause) forcePause();
 }
 
