@@ -9,6 +9,7 @@
 #include "platform/host/platform.h"
 #include "platform/host/windowHost.h"
 #include "platform/storage/disk.h"
+#include "platform/storage/storage.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -46,7 +47,8 @@ int run(int argc, char** argv) {
     Platform platform(host, options);
     Application application;
     platform.run();
-    return 0;
+    // A launch that could not keep its progress ends as a failure, after the lines that said why.
+    return g_storage->isProgressKept() ? 0 : 1;
 }
 
 }  // namespace

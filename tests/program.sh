@@ -131,7 +131,8 @@ unusable() {
     wait $game || status=$?
     game=
     chmod 755 "$folder"
-    [[ $status == 0 && -s errors ]] && ! grep -vq "zelkor: can't save $folder/.*: Permission denied" errors || {
+    # Its last save failed.
+    [[ $status == 1 && -s errors ]] && ! grep -vq "zelkor: can't save $folder/.*: Permission denied" errors || {
         echo "the game in a folder gone unusable gave $status and: $(cat errors)"
         return 1
     }
@@ -219,9 +220,10 @@ moved() {
     read -r -t 60 answer <&"${SECOND[0]}"
     rm -rf "$folder"
     exec {SECOND[1]}>&-
-    wait $game
+    local status=0
+    wait $game || status=$?
     game=
-    [[ ! -e $folder ]] && grep -q "zelkor: can't save $folder/.*: No such file or directory" errors || {
+    [[ $status == 1 && ! -e $folder ]] && grep -q "zelkor: can't save $folder/.*: No such file or directory" errors || {
         echo "a deleted folder: $(ls -d "$folder" 2>&1) $(cat errors)"
         return 1
     }
@@ -241,10 +243,102 @@ neverRead() {
     timeout -s KILL 120 "${player[@]}" "$playtest" --data-dir "$folder" script >/dev/null 2>unread || status=$?
     told=$(timeout 1 cat <&3 || true)
     exec 3>&-
-    [[ $status == 0 && $told == "zelkor: can't save $folder/secrets.json: Permission denied" ]] || {
+    [[ $status == 1 && $told == "zelkor: can't save $folder/secrets.json: Permission denied" ]] || {
         echo "1500 failed saves beside a pipe that is never read gave $status and: $told"
         return 1
     }
+}
+
+# notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it
+# can, and loses nothing that it takes: another user's pipe, full and never read, and the master side of a terminal.
+notReopened() {
+    local playtest=$1 folder=$scratch/readOnly
+    chmod 755 "$scratch"
+    mkdir -m 555 "$folder"
+    ((EUID != 0)) || chown 65534:65534 "$folder"
+    printf 'start 1\nwait 2000\nsuspend\nresume\n' >script
+    local line="zelkor: can't save $folder/secrets.json: Permission denied"
+
+    # Filled, and its mode then cleared: the game's open of /proc/self/fd/2 is refused with EACCES (strace shows it), as
+    # for another user's pipe, which this is where the test runs as root, and as for the owner's own where it does not.
+    # What the game was given blocks: a game that wrote there at once waited for ever at its first line.
+    mkfifo full
+    exec 3<>full
+    exec 4>full
+    local filled status=0 told
+    filled=$(python3 -c '
+import os
+pipe, filled = os.open("full", os.O_WRONLY | os.O_NONBLOCK), 0
+try:
+    while True: filled += os.write(pipe, b"-" * 4096)
+except BlockingIOError: print(filled)')
+    chmod 000 full
+    timeout -s KILL 60 "${player[@]}" "$playtest" --data-dir "$folder" script >/dev/null 2>&4 || status=$?
+    told=$(timeout 1 cat <&3 || true)
+    exec 3>&- 4>&-
+    # A last save that failed may end the game with 1.
+    [[ $status == [01] && ${#told} == "$filled" && -z ${told//-/} ]] || {
+        echo "beside another user's full pipe, the game gave $status, and it held ${#told} of $filled: ${told//-/}"
+        return 1
+    }
+
+    # Opened again, the master side of a terminal would be that of a new terminal, which nobody reads.
+    status=0
+    told=$(python3 - "${player[@]}" "$playtest" --data-dir "$folder" script <<'EOF'
+import os, pty, select, subprocess, sys, tty
+master, other = pty.openpty()
+tty.setraw(other)
+game = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=master, timeout=60)
+told = b""
+while select.select([other], [], [], 2)[0]:
+    told += os.read(other, 4096)
+sys.stdout.buffer.write(told)
+sys.exit(game.returncode)
+EOF
+) || status=$?
+    [[ $status == [01] && $told == "$line" ]] || {
+        echo "on a terminal's master side, the game gave $status, and the terminal showed: $told"
+        return 1
+    }
+}
+
+# lastSaveFailed PLAYTEST: in a folder that it may not write, the game ends with 1 after the line that says why, whether
+# a signal ends it or it quits from its menu, and the driver likewise.
+lastSaveFailed() {
+    local playtest=$1 folder=$scratch/readOnly ending status
+    local line="zelkor: can't save $folder/secrets.json: Permission denied"
+    chmod 755 "$scratch"
+    mkdir -m 555 "$folder"
+    ((EUID != 0)) || chown 65534:65534 "$folder"
+    # The player of its own may use the test's display.
+    cp "$XAUTHORITY" display
+    chmod 644 display
+    for ending in signal quit; do
+        "${player[@]}" XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" --data-dir "$folder" \
+            2>errors &
+        game=$!
+        until window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); do
+            kill -0 $game
+            sleep 0.2
+        done
+        sleep 2
+        case $ending in
+            signal) kill -TERM $game ;;
+            quit)
+                while kill -0 $game 2>/dev/null; do
+                    xdotool key Escape sleep 0.5 key Left sleep 0.5 key Return sleep 0.5
+                done
+                ;;
+        esac
+        status=0
+        awaitCleanExit || status=$?
+        [[ $status == 1 && $(cat errors) == "$line" ]] || {
+            echo "ended by $ending in a read-only folder, the game gave $status and: $(cat errors)"
+            return 1
+        }
+    done
+    printf 'start 1\nwait 2000\n' >script
+    endsWith 1 "$line" "${player[@]}" "$playtest" --data-dir "$folder" script
 }
 
 # hangUp: a closed terminal ends the game as SIGTERM does, with its progress saved.

@@ -1,35 +1,60 @@
 #include "platform/diagnostics.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <string>
 
 namespace zelkor {
 namespace {
 
-// Without waiting: a socket is told so at each send, and anything else was opened that way.
+// Where standard error blocks, and could not be opened again without.
+bool asksBeforeWriting = false;
+
+// Without waiting: a socket is told so at each send, and anything else was opened that way, or is asked first whether
+// it has room, for no more than a pipe that has room is sure to take at once.
 ssize_t writeAtOnce(std::string_view text) {
     const ssize_t sent = ::send(STDERR_FILENO, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent >= 0 || errno != ENOTSOCK) return sent;
+    if (asksBeforeWriting) {
+        pollfd room{.fd = STDERR_FILENO, .events = POLLOUT, .revents = 0};
+        const int ready = ::poll(&room, 1, 0);
+        if (ready <= 0 || (room.revents & POLLOUT) == 0) {
+            if (ready >= 0) errno = EAGAIN;
+            return -1;
+        }
+        text = text.substr(0, PIPE_BUF);
+    }
     return ::write(STDERR_FILENO, text.data(), text.size());
 }
 
 // A pipe or a terminal that nobody reads would hold the game up at the first line that does not fit. Standard error
-// is opened again without blocking, so that whoever shares the open that the game was given is not changed.
+// is opened again without blocking, so that whoever shares the open that the game was given is not changed, and the
+// new open is kept where it is the same file. Where it is not, the game's own lines ask first whether there is room:
+// /proc refuses the open for another user's pipe or terminal, or is missing; a pipe that nobody holds open for reading
+// can't be opened again, and a line to it fails at once anyway; and the master side of a terminal, opened again, is
+// the master of a new terminal, though it shows as the same file.
 void stopWaitingForStandardError() {
-    struct stat about {};
-    if (::fstat(STDERR_FILENO, &about) != 0 || !(S_ISFIFO(about.st_mode) || S_ISCHR(about.st_mode))) return;
+    struct stat given {};
+    if (::fstat(STDERR_FILENO, &given) != 0 || !(S_ISFIFO(given.st_mode) || S_ISCHR(given.st_mode))) return;
     const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
     if (flags < 0 || (flags & O_NONBLOCK) != 0) return;
-    // A pipe that nobody holds open for reading can't be opened again; a line to it fails at once anyway.
+    asksBeforeWriting = true;
+    unsigned int terminal = 0;  // only a master side has a number
+    if (::ioctl(STDERR_FILENO, TIOCGPTN, &terminal) == 0) return;
     const int reopened = ::open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (reopened < 0) return;
-    ::dup2(reopened, STDERR_FILENO);
+    struct stat again {};
+    if (::fstat(reopened, &again) == 0 && again.st_dev == given.st_dev && again.st_ino == given.st_ino &&
+        ::dup2(reopened, STDERR_FILENO) >= 0)
+        asksBeforeWriting = false;
     ::close(reopened);
 }
 

@@ -151,7 +151,10 @@ private:
     void load();
     void adopt(const Record& record);
     void applyDemoLevels();
+    void reportUnreadRecord(const std::string& box);
     void reportFailedSave();
+    // In the device's alert, over a game that waits.
+    void tell(std::string message);
 
     // The economy: playerEconomy.cpp.
     void changeXP(int amount);

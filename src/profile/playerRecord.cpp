@@ -8,6 +8,7 @@
 #include "frame/data.h"
 #include "interface/ui.h"
 #include "platform/native/system.h"
+#include "platform/storage/storage.h"
 #include "profile/dailySacrifice.h"
 #include "profile/player.h"
 #include "profile/savedRecord.h"
@@ -17,12 +18,37 @@ namespace zelkor {
 
 void Player::load() {
     saveBusy = true;
-    Data->load(g_useSSL ? g_saveFileName : "nosecretsBetaX");
+    const std::string box(g_useSSL ? g_saveFileName : "nosecretsBetaX");
+    Data->load(box);
     // Of a record, only the keys matter here: they say what to ask the box for.
     Record record = writeRecord(*this);
     Data->getTable(record);
     adopt(record);
     saveBusy = false;
+    reportUnreadRecord(box);
+}
+
+// The lines for whoever started the game say what could not be read, and where; the player hears what it means.
+void Player::reportUnreadRecord(const std::string& box) {
+    std::string message;
+    switch (g_storage->unread(box)) {
+        case Storage::Unread::NOTHING: return;
+        case Storage::Unread::BOX: {
+            const std::string keptAs = g_storage->keptAs(box);
+            message = fmt::format(
+                "Your latest progress could not be read, so you go on from the save before it. {}",
+                keptAs.empty() ? "The latest is kept aside." : fmt::format("The latest is kept aside as {}.", keptAs));
+            break;
+        }
+        case Storage::Unread::ALL:
+            message =
+                "Your saved progress could not be read. It is left untouched, and this game won't be saved, so close "
+                "the game and start it again to go back to it.";
+            // Each save that fails says no more than this.
+            wasToldOfFailedSave_ = true;
+            break;
+    }
+    lifetime_.after(0, [this, message] { tell(message); });
 }
 
 void Player::adopt(const Record& record) {
@@ -65,11 +91,15 @@ bool Player::save() {
 }
 
 void Player::reportFailedSave() {
+    tell(
+        "Your progress could not be saved. Check that the disk has room, and that the game may read and write its "
+        "files.");
+}
+
+void Player::tell(std::string message) {
     const Callback resume = g_ui ? g_ui->pauseForDevicePopup() : [] {};
-    g_system->showAlert(lifetime_, std::string(config::NAME),
-                        "Your progress could not be saved. Check that the disk has room, and that the game may read "
-                        "and write its files.",
-                        {"OK"}, [resume](int /*button*/) { resume(); });
+    g_system->showAlert(lifetime_, std::string(config::NAME), std::move(message), {"OK"},
+                        [resume](int /*button*/) { resume(); });
 }
 
 void Player::newGame() {

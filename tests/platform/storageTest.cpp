@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "platform/diagnostics.h"
 #include "platform/error.h"
@@ -62,25 +63,39 @@ private:
     bool kills_;
 };
 
-// Fails the reads of the files named, and every write, for as long as the test says.
+// Fails the calls that the test names, and every write, for as long as it says.
 class FlakyDisk : public Disk {
 public:
+    enum class Call { LOOK, OPEN, MEASURE, READ, SHORT_READ };
     struct Faults {
-        std::map<std::string, int> failingReads;  // how many of each file's next reads fail
-        std::error_code readError = std::make_error_code(std::errc::io_error);
+        std::map<std::string, int> failingOpens;  // how many of the next opens at each name fail
+        std::set<ino_t> unreadable;               // files, not names, that no open reaches
+        std::map<Call, int> failingCalls;         // how many of the next calls of each kind fail, whatever the file
+        std::error_code error = std::make_error_code(std::errc::io_error);
         bool writesFail = false;
     };
 
     explicit FlakyDisk(std::shared_ptr<Faults> faults) : faults_(std::move(faults)) {}
 
-    std::error_code read(const Folder& folder, const std::string& name, std::uintmax_t limit,
-                         std::string& content) override {
-        const auto failing = faults_->failingReads.find(name);
-        if (failing != faults_->failingReads.end() && failing->second > 0) {
-            --failing->second;
-            return faults_->readError;
+    std::error_code look(const Folder& folder, const std::string& name, struct stat& about) override {
+        return fails(Call::LOOK) ? faults_->error : Disk::look(folder, name, about);
+    }
+    std::error_code open(const Folder& folder, const std::string& name, FileHandle& file) override {
+        if (fails(Call::OPEN) || countDown(faults_->failingOpens[name]) || isUnreadable(folder, name))
+            return faults_->error;
+        return Disk::open(folder, name, file);
+    }
+    std::error_code measure(const FileHandle& file, struct stat& about) override {
+        return fails(Call::MEASURE) ? faults_->error : Disk::measure(file, about);
+    }
+    std::error_code readSome(const FileHandle& file, std::span<char> into, std::size_t& count) override {
+        if (fails(Call::READ)) return faults_->error;
+        // An end of the file that comes before its end.
+        if (fails(Call::SHORT_READ)) {
+            count = 0;
+            return {};
         }
-        return Disk::read(folder, name, limit, content);
+        return Disk::readSome(file, into, count);
     }
     std::error_code write(const Folder& folder, const std::string& name, std::string_view content) override {
         if (faults_->writesFail) return std::make_error_code(std::errc::read_only_file_system);
@@ -88,8 +103,29 @@ public:
     }
 
 private:
+    static bool countDown(int& failing) { return failing > 0 && failing-- > 0; }
+    bool isUnreadable(const Folder& folder, const std::string& name) const {
+        struct stat about {};
+        return fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+               faults_->unreadable.contains(about.st_ino);
+    }
+    bool fails(Call call) { return countDown(faults_->failingCalls[call]); }
+
     std::shared_ptr<Faults> faults_;
 };
+
+// For good, as far as a launch can tell.
+constexpr int ALWAYS = 1'000'000;
+
+std::vector<std::string> setAsideIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".unreadable-") != std::string::npos)
+            names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 // Ends with 0 when one line told of the failed saves, however full the pipe at standard error became.
 [[noreturn]] void failManySavesBesideAPipeThatIsNeverRead() {
@@ -183,7 +219,8 @@ TEST_F(StorageTest, ASaveNeverOverwritesAnUnreadableBox) {
     EXPECT_EQ(readFile(path + ".unreadable-1"), "precious");
 }
 
-// Whatever is found in the folder, a save lands, the last good box is what loads, and nothing outside changes.
+// Whatever is found in the folder, a save lands, the last good box is what loads, and nothing outside changes. What
+// stood at the box, or a folder anywhere, is kept; the old backup is only written over.
 TEST_F(StorageTest, WhatStandsInTheWayIsSetAsideAndNeverWrittenThrough) {
     const std::string outside = folder.path() + "/outside";
     const std::string target = outside + "/target.json";
@@ -204,20 +241,23 @@ TEST_F(StorageTest, WhatStandsInTheWayIsSetAsideAndNeverWrittenThrough) {
         std::string what;
         std::string place;  // beside the box's path
         std::function<void(const std::string&)> plant;
+        bool isKept = false;
     };
     const std::uintmax_t GIGABYTES_200 = 200ULL << 30;
     const Case cases[] = {
-        {"a sparse box of 200 GB", "", [&huge, GIGABYTES_200](const std::string& file) { huge(file, GIGABYTES_200); }},
+        {"a sparse box of 200 GB", "", [&huge, GIGABYTES_200](const std::string& file) { huge(file, GIGABYTES_200); },
+         true},
         {"a backup of 200 GB", ".bak", [&huge, GIGABYTES_200](const std::string& file) { huge(file, GIGABYTES_200); }},
-        {"a box just over the bound", "", tooLarge},
+        {"a box just over the bound", "", tooLarge, true},
         {"a backup just over the bound", ".bak", tooLarge},
-        {"a folder at the box", "", aFolder},
-        {"a folder at the backup", ".bak", aFolder},
-        {"a folder at the draft", ".tmp", aFolder},
-        {"a folder at the backup's draft", ".bak.tmp", aFolder},
-        {"a pipe at the box", "", aPipe},
+        {"a folder at the box", "", aFolder, true},
+        {"a folder at the backup", ".bak", aFolder, true},
+        {"a folder at the draft", ".tmp", aFolder, true},
+        {"a folder at the backup's draft", ".bak.tmp", aFolder, true},
+        {"a pipe at the box", "", aPipe, true},
+        {"a pipe at the backup", ".bak", aPipe},
         {"a pipe at the draft", ".tmp", aPipe},
-        {"a link at the box", "", aLink},
+        {"a link at the box", "", aLink, true},
         {"a link at the backup", ".bak", aLink},
         {"a link at the draft", ".tmp", aLink},
         {"a link at the backup's draft", ".bak.tmp", aLink},
@@ -235,21 +275,20 @@ TEST_F(StorageTest, WhatStandsInTheWayIsSetAsideAndNeverWrittenThrough) {
         std::filesystem::remove(path + test.place);
         test.plant(path + test.place);
 
+        Storage launch(folder.path());
         testing::internal::CaptureStderr();
-        EXPECT_EQ(storage.load("box"), OLD);
-        EXPECT_TRUE(storage.save("box", NEW));
+        EXPECT_EQ(launch.load("box"), OLD);
+        EXPECT_TRUE(launch.save("box", NEW));
         const std::string complaints = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(storage.load("box"), NEW);
+        EXPECT_EQ(launch.load("box"), NEW);
         EXPECT_TRUE(isPlainFile(path));
         EXPECT_TRUE(isPlainFile(path + ".bak"));
         EXPECT_FALSE(standsAt(path + ".tmp"));
-        if (test.place == "" || test.place == ".bak") {
-            EXPECT_THAT(complaints, HasSubstr(" is unreadable"));
-        }
         EXPECT_EQ(readFile(target), R"({"level": 99})");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), {}), 1);
-        // What was in the way is kept, whatever it was.
-        EXPECT_TRUE(standsAt(path + test.place + ".unreadable-1") || test.place.ends_with(".tmp"));
+        EXPECT_EQ(setAsideIn(folder.path()),
+                  test.isKept ? std::vector{"box.json" + test.place + ".unreadable-1"} : std::vector<std::string>{});
+        EXPECT_EQ(complaints.empty(), !test.isKept);
     }
 }
 
@@ -270,7 +309,50 @@ TEST_F(StorageTest, AFailureThatRepeatsIsToldOnceUntilTheBoxSavesAgain) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line);
 }
 
-// What a launch could not read, none of its saves replaces or copies over, and the next launch finds it whole.
+// A call that fails once as the game starts is tried again: the launch plays on the newest record, and nothing is set
+// aside.
+TEST_F(StorageTest, ACallThatFailsOnceAtLaunchIsTriedAgain) {
+    using enum FlakyDisk::Call;
+    const Record PLAYED{{"level", 5.0}, {"sound", true}};
+    struct Case {
+        const char* what;
+        FlakyDisk::Call call;
+        std::errc reason;
+    };
+    constexpr Case CASES[] = {
+        {"open", OPEN, std::errc::io_error},
+        {"open", OPEN, std::errc::too_many_files_open},
+        {"open", OPEN, std::errc::too_many_files_open_in_system},
+        {"open", OPEN, std::errc::interrupted},
+        {"open", OPEN, static_cast<std::errc>(ESTALE)},
+        {"read", READ, std::errc::io_error},
+        {"fstat", MEASURE, std::errc::io_error},
+        {"fstatat", LOOK, std::errc::io_error},
+        {"a read cut short", SHORT_READ, {}},
+    };
+    for (const Case& test : CASES) {
+        SCOPED_TRACE(fmt::format("{}: {}", test.what, std::make_error_code(test.reason).message()));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+        ASSERT_TRUE(storage.save("box", OLD));
+        ASSERT_TRUE(storage.save("box", NEW));
+        auto once = std::make_shared<FlakyDisk::Faults>();
+        once->failingCalls[test.call] = 1;
+        once->error = std::make_error_code(test.reason);
+
+        Storage launch(folder.path(), std::make_unique<FlakyDisk>(once));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(launch.load("box"), NEW);
+        EXPECT_EQ(launch.unread("box"), Storage::Unread::NOTHING);
+        EXPECT_TRUE(launch.save("box", PLAYED));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made";
+        EXPECT_EQ(Storage(folder.path()).load("box"), PLAYED);
+        EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
+    }
+}
+
+// What a launch can't read however it tries, none of its saves replaces or copies over, and the next launch finds it
+// whole.
 TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
     const Record PLAYED{{"level", 5.0}, {"sound", true}};
     const std::error_code IO = std::make_error_code(std::errc::io_error);
@@ -281,48 +363,56 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
     };
     struct Case {
         std::string what;
-        std::vector<std::string> failing;  // files whose first read fails
+        std::vector<std::string> failing;  // files that no open reaches
         std::error_code reason;
         bool hasBackup = true;
+        bool cutShort = false;  // every read of any file ends too soon
         Record playedOn;
+        Storage::Unread unread;
         std::string toldByLoad;
         bool saves = false;
         std::string toldBySaves;
         Record nextLaunch;
     };
     const std::string neither = "; progress won't be saved until they can be read\n";
+    const std::string kept = path + ".unreadable-1";
+    const std::string served =
+        "zelkor: using the backup " + backup + ", and the first save keeps " + path + " as " + kept + "\n";
     const Case cases[] = {
-        {.what = "box and backup, readable again at once",
+        {.what = "box and backup",
          .failing = {"box.json", "box.json.bak"},
          .reason = IO,
+         .unread = Storage::Unread::ALL,
          .toldByLoad = cantRead(path, "Input/output error") + "\n" + cantRead(backup, "Input/output error") + neither,
          .nextLaunch = NEW},
-        {.what = "box and backup, refused for a moment",
+        {.what = "box and backup, another user's",
          .failing = {"box.json", "box.json.bak"},
          .reason = DENIED,
+         .unread = Storage::Unread::ALL,
          .toldByLoad = cantRead(path, "Permission denied") + "\n" + cantRead(backup, "Permission denied") + neither,
          .nextLaunch = NEW},
         {.what = "the box, with no backup",
          .failing = {"box.json"},
          .reason = IO,
          .hasBackup = false,
+         .unread = Storage::Unread::ALL,
          .toldByLoad = cantRead(path, "Input/output error") + "; progress won't be saved until it can be read\n",
          .nextLaunch = NEW},
         {.what = "the box, while the backup serves",
          .failing = {"box.json"},
          .reason = IO,
          .playedOn = OLD,
-         .toldByLoad = cantRead(path, "Input/output error") + "\nzelkor: using the backup " + backup + "\n",
+         .unread = Storage::Unread::BOX,
+         .toldByLoad = cantRead(path, "Input/output error") + "\n" + served,
          .saves = true,
-         .toldBySaves = "zelkor: " + path + ", which could not be read, is kept as " + path + ".unreadable-1\n",
+         .toldBySaves = "zelkor: " + path + ", which could not be read, is kept as " + kept + "\n",
          .nextLaunch = PLAYED},
-        {.what = "another user's backup",
-         .failing = {"box.json.bak"},
-         .reason = DENIED,
-         .playedOn = NEW,
-         .saves = true,
-         .toldBySaves = cantRead(backup, "Permission denied") + ", and it is kept as " + backup + ".unreadable-1\n",
-         .nextLaunch = PLAYED},
+        {.what = "every read cut short, which says nothing of the files",
+         .cutShort = true,
+         .unread = Storage::Unread::ALL,
+         .toldByLoad = cantRead(path, "the system gave less of it than it measured") + "\n" +
+                       cantRead(backup, "the system gave less of it than it measured") + neither,
+         .nextLaunch = NEW},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -332,19 +422,26 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         if (!test.hasBackup) std::filesystem::remove(backup);
         std::vector<std::string> unread;
         auto launchFaults = std::make_shared<FlakyDisk::Faults>();
-        launchFaults->readError = test.reason;
+        launchFaults->error = test.reason;
         for (const std::string& file : test.failing) {
+            struct stat about {};
+            ASSERT_EQ(stat((folder.path() + "/" + file).c_str(), &about), 0);
+            launchFaults->unreadable.insert(about.st_ino);
             unread.push_back(*readFile(folder.path() + "/" + file));
-            launchFaults->failingReads[file] = 1;
         }
+        if (test.cutShort) unread = {*readFile(path), *readFile(backup)};
+        if (test.cutShort) launchFaults->failingCalls[FlakyDisk::Call::SHORT_READ] = ALWAYS;
 
         Storage launch(folder.path(), std::make_unique<FlakyDisk>(launchFaults));
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), test.playedOn);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
+        EXPECT_EQ(launch.unread("box"), test.unread);
+        EXPECT_EQ(launch.keptAs("box"), test.unread == Storage::Unread::BOX ? kept : "");
         testing::internal::CaptureStderr();
         for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
+        EXPECT_EQ(launch.isProgressKept(), test.saves);
 
         EXPECT_EQ(Storage(folder.path()).load("box"), test.nextLaunch);
         for (const std::string& text : unread) {
@@ -353,6 +450,60 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
                 << "lost: " << text;
         }
     }
+}
+
+// The backup is the box before the last save, which that save has just read whole: an older one that can't be read
+// is written over, and only a folder, which no rename replaces, is set aside.
+TEST_F(StorageTest, ABackupThatCanNeverBeReadIsWrittenOverAndNothingFillsTheFolder) {
+    ASSERT_TRUE(storage.save("box", OLD));
+    auto faults = std::make_shared<FlakyDisk::Faults>();
+    faults->failingOpens["box.json.bak"] = ALWAYS;
+    faults->error = std::make_error_code(std::errc::permission_denied);
+    Storage launch(folder.path(), std::make_unique<FlakyDisk>(faults));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(launch.load("box"), OLD);
+    Record record = OLD;
+    for (int save = 1; save <= 200; ++save) {
+        const std::string before = *readFile(path);
+        record["level"] = double(save);
+        ASSERT_TRUE(launch.save("box", record)) << "save " << save;
+        EXPECT_EQ(readFile(path + ".bak"), before);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
+    EXPECT_TRUE(launch.isProgressKept());
+}
+
+// The highest number is the newest, and none is taken twice in a launch, even once what had it was moved away; at the
+// bound, the line says which files to move.
+TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
+    writeFile(path + ".unreadable-2", "old");
+    writeFile(path + ".unreadable-5", "older still");
+    writeFile(path + ".unreadable-x", "not one of ours");
+    writeFile(path + ".bak.unreadable-9", "the backup's");
+    Storage launch(folder.path());
+    testing::internal::CaptureStderr();
+    for (const char* damaged : {"first", "second", "third"}) {
+        writeFile(path, damaged);
+        EXPECT_TRUE(launch.load("box").empty());
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(path + ".unreadable-6"), "first");
+    EXPECT_EQ(readFile(path + ".unreadable-8"), "third");
+    std::filesystem::remove(path + ".unreadable-8");
+    writeFile(path, "fourth");
+    EXPECT_TRUE(launch.load("box").empty());
+    EXPECT_EQ(readFile(path + ".unreadable-9"), "fourth");
+    EXPECT_FALSE(standsAt(path + ".unreadable-8")) << "a number taken again";
+
+    writeFile(path + ".unreadable-1000", "the last");
+    writeFile(path, "fifth");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Storage(folder.path()).load("box").empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelkor: " + path + " can't be read as a record, and can't be moved aside: too many files are set " +
+                  "aside already: move the files " + path + ".unreadable-* out of the folder\n");
+    EXPECT_EQ(readFile(path), "fifth");
 }
 
 // However many saves fail, and however many lines are printed, a standard error that nobody reads holds nothing up.

@@ -1,3 +1,7 @@
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -242,6 +246,71 @@ TEST_F(Profile, AFailedSaveIsToldOnceWhileTheFightWaits) {
     wait(100);
     EXPECT_THAT(game->texts(), testing::Not(warning));
     EXPECT_FALSE(g_game->isPaused());
+}
+
+// Every visible text as one, without the spaces and breaks that a paragraph's lines are cut at.
+std::string allTexts(const Playtest& game) {
+    std::string all;
+    for (const std::string& text : game.texts()) all += text;
+    std::erase_if(all, [](char c) { return c == ' ' || c == '\n'; });
+    return all;
+}
+
+// The game, launched by a player of its own, to whom the files closed to him are closed even where the test runs as
+// root: what he is told as it starts, and after a save. Ends with 0 when both are as the test expects.
+[[noreturn]] void launchAsStranger(const std::string& folder, std::string atStart, std::string afterSave) {
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(3);
+    std::erase(atStart, ' ');
+    std::erase(afterSave, ' ');
+    Playtest game({.dataFolder = folder});
+    game.waitForScene();
+    game.wait(100);
+    const std::string told = allTexts(game);
+    if (told.find(atStart) == std::string::npos) {
+        std::fprintf(stderr, "told as it started: %s\n", told.c_str());
+        _exit(1);
+    }
+    game.press("OK");
+    g_player->save();
+    game.wait(100);
+    const bool toldOfSave = allTexts(game).find("couldnotbesaved") != std::string::npos;
+    _exit(toldOfSave == !afterSave.empty() && allTexts(game).find(afterSave) != std::string::npos ? 0 : 2);
+}
+
+TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
+    const std::string box = folder.path() + "/secrets.json";
+    struct Case {
+        const char* what;
+        std::vector<std::string> closed;
+        std::string atStart;
+        std::string afterSave;
+    };
+    const Case cases[] = {
+        {"the box, while its backup serves",
+         {box},
+         "Your latest progress could not be read, so you go on from the save before it. The latest is kept aside as " +
+             box + ".unreadable-1.",
+         ""},
+        {"the box and its backup",
+         {box, box + ".bak"},
+         "Your saved progress could not be read. It is left untouched, and this game won't be saved, so close the "
+         "game and start it again to go back to it.",
+         ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        Storage(folder.path()).save("secrets", {{"maxLevel", 41.0}});
+        Storage(folder.path()).save("secrets", {{"maxLevel", 42.0}});
+        // The player's own folder, with files in it that he may not read.
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
+        }
+        for (const std::string& file : test.closed) std::filesystem::permissions(file, std::filesystem::perms::none);
+        EXPECT_EXIT(launchAsStranger(folder.path(), test.atStart, test.afterSave), testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(Profile, AnyRecordLoadsIntoAPlayableGame) {

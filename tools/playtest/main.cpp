@@ -10,6 +10,7 @@
 
 #include "platform/diagnostics.h"
 #include "platform/error.h"
+#include "platform/storage/storage.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
 
@@ -50,7 +51,8 @@ int run(int argc, char** argv) {
     Playtest game(options);
     runScript(game, scriptPath.empty() ? std::cin : file, std::cout);
     game.quit();
-    return 0;
+    // As the game does: a launch that could not keep its progress ends as a failure, after the lines that said why.
+    return g_storage->isProgressKept() ? 0 : 1;
 }
 
 }  // namespace

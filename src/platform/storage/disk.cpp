@@ -1,13 +1,18 @@
 #include "platform/storage/disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -16,9 +21,9 @@
 namespace zelkor {
 namespace {
 
-// More things set aside than this is no accident, and trying on would only fill the folder.
-constexpr int MAX_SET_ASIDE = 1000;
 constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+// A call cut short by a signal is made again, but not for ever.
+constexpr int INTERRUPTED_ATTEMPTS = 8;
 
 class FileCategory : public std::error_category {
 public:
@@ -29,6 +34,7 @@ public:
             case FileError::TOO_LARGE: return "too large";
             case FileError::UNDECODABLE: return "can't be decoded";
             case FileError::TOO_MANY_SET_ASIDE: return "too many files are set aside already";
+            case FileError::CUT_SHORT: return "the system gave less of it than it measured";
         }
         return "unknown";
     }
@@ -54,53 +60,76 @@ std::error_code closeFile(FileHandle& file) {
 }
 
 // What stands at the name, a link itself; nothing when nothing does, or when that can't be told, which is an error.
-std::optional<struct stat> lookAt(const Folder& folder, const std::string& name, std::error_code& error) {
-    error.clear();
+std::optional<struct stat> lookAt(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
     struct stat about {};
-    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0) return about;
-    if (errno != ENOENT) error = lastError();
+    error = disk.look(folder, name, about);
+    if (!error) return about;
+    if (error == std::errc::no_such_file_or_directory) error.clear();
     return std::nullopt;
 }
 
-// A descriptor of a plain file that is no larger than the limit, or nothing and why.
-FileHandle checkedPlainFile(int descriptor, std::uintmax_t limit, std::error_code& error) {
-    FileHandle file(descriptor);
-    struct stat about {};
-    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) {
-        error = lastError();
-        return FileHandle();
-    }
-    if (!S_ISREG(about.st_mode)) {
-        error = FileError::NOT_A_PLAIN_FILE;
-        return FileHandle();
-    }
-    if (static_cast<std::uintmax_t>(about.st_size) > limit) {
-        error = FileError::TOO_LARGE;
-        return FileHandle();
-    }
-    error.clear();
-    return file;
+std::error_code checkPlainFile(const struct stat& about, std::uintmax_t limit) {
+    if (!S_ISREG(about.st_mode)) return FileError::NOT_A_PLAIN_FILE;
+    if (static_cast<std::uintmax_t>(about.st_size) > limit) return FileError::TOO_LARGE;
+    return {};
 }
 
-std::optional<std::string> readAll(const FileHandle& file, std::uintmax_t limit, std::error_code& error) {
-    if (!file.isOpen()) return std::nullopt;
-    std::string content;
+// The whole of an open file that measured `size` bytes, of which the limit is the most that is taken.
+std::error_code readAll(Disk& disk, const FileHandle& file, std::uintmax_t size, std::uintmax_t limit,
+                        std::string& content) {
+    std::string text;
     std::array<char, CHUNK_BYTES> chunk{};
     for (;;) {
-        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            error = lastError();
-            return std::nullopt;
-        }
-        if (count == 0) return content;
+        std::size_t count = 0;
+        if (const std::error_code error = disk.readSome(file, chunk, count)) return error;
+        if (count == 0) break;
         // The file may have grown since it was measured.
-        if (content.size() + static_cast<std::size_t>(count) > limit) {
-            error = FileError::TOO_LARGE;
-            return std::nullopt;
-        }
-        content.append(chunk.data(), static_cast<std::size_t>(count));
+        if (text.size() + count > limit) return FileError::TOO_LARGE;
+        text.append(chunk.data(), count);
     }
+    if (text.size() < size) return FileError::CUT_SHORT;
+    content = std::move(text);
+    return {};
+}
+
+// The N of `<stem>N`, where the rest is digits; 0 for what is not such a name, and past the bound for a larger one.
+int numberAfter(std::string_view stem, std::string_view name) {
+    if (!name.starts_with(stem)) return 0;
+    const std::string_view digits = name.substr(stem.size());
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() ? number : INT_MAX;
+}
+
+struct ClosesFolderListing {
+    void operator()(DIR* listing) const { ::closedir(listing); }
+};
+
+// The number that the next thing set aside at the name takes.
+std::optional<int> nextAsideNumber(const Folder& folder, const std::string& name, std::error_code& error) {
+    // An open of its own, so that the folder's own descriptor is left where it is.
+    const int listed = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::unique_ptr<DIR, ClosesFolderListing> listing(listed < 0 ? nullptr : ::fdopendir(listed));
+    if (!listing) {
+        error = lastError();
+        if (listed >= 0) ::close(listed);
+        return std::nullopt;
+    }
+    const std::string stem = name + ".unreadable-";
+    int highest = folder.lastSetAside(name);
+    for (errno = 0; const dirent* entry = ::readdir(listing.get()); errno = 0)
+        highest = std::max(highest, numberAfter(stem, entry->d_name));
+    if (errno != 0) {
+        error = lastError();
+        return std::nullopt;
+    }
+    if (highest >= MAX_SET_ASIDE) {
+        error = FileError::TOO_MANY_SET_ASIDE;
+        return std::nullopt;
+    }
+    error.clear();
+    return highest + 1;
 }
 
 }  // namespace
@@ -154,6 +183,16 @@ std::string Folder::pathOf(std::string_view name) const {
     return fmt::format("{}/{}", path_, name);
 }
 
+int Folder::lastSetAside(const std::string& name) const {
+    const auto found = asideNumbers_.find(name);
+    return found == asideNumbers_.end() ? 0 : found->second;
+}
+
+void Folder::noteSetAside(const std::string& name, int number) const {
+    int& last = asideNumbers_[name];
+    last = std::max(last, number);
+}
+
 std::string Failure::describe() const {
     return fmt::format("{}: {}", path, error.message());
 }
@@ -163,9 +202,15 @@ std::error_code Disk::makeFolder(const Folder& folder, const std::string& name) 
 }
 
 std::error_code Disk::read(const Folder& folder, const std::string& name, std::uintmax_t limit, std::string& content) {
-    std::error_code error;
-    std::optional<std::string> text = readPlainFile(folder, name, limit, error);
-    if (text) content = std::move(*text);
+    FileHandle file;
+    if (const std::error_code error = open(folder, name, file)) {
+        // What O_NOFOLLOW refuses is a link.
+        return error == std::errc::too_many_symbolic_link_levels ? FileError::NOT_A_PLAIN_FILE : error;
+    }
+    struct stat about {};
+    std::error_code error = measure(file, about);
+    if (!error) error = checkPlainFile(about, limit);
+    if (!error) error = readAll(*this, file, static_cast<std::uintmax_t>(about.st_size), limit, content);
     return error;
 }
 
@@ -190,29 +235,61 @@ std::error_code Disk::rename(const Folder& folder, const std::string& from, cons
     return {};
 }
 
-FileKind kindAt(const Folder& folder, const std::string& name, std::error_code& error) {
-    const std::optional<struct stat> about = lookAt(folder, name, error);
+std::error_code Disk::look(const Folder& folder, const std::string& name, struct stat& about) {
+    return ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 ? std::error_code()
+                                                                                          : lastError();
+}
+
+std::error_code Disk::open(const Folder& folder, const std::string& name, FileHandle& file) {
+    const int descriptor = ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return lastError();
+    file = FileHandle(descriptor);
+    return {};
+}
+
+std::error_code Disk::measure(const FileHandle& file, struct stat& about) {
+    return ::fstat(file.get(), &about) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code Disk::readSome(const FileHandle& file, std::span<char> into, std::size_t& count) {
+    for (int attempt = 0; attempt < INTERRUPTED_ATTEMPTS; ++attempt) {
+        const ssize_t got = ::read(file.get(), into.data(), into.size());
+        if (got >= 0) {
+            count = static_cast<std::size_t>(got);
+            return {};
+        }
+        if (errno != EINTR) break;
+    }
+    return lastError();
+}
+
+FileKind kindAt(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
+    const std::optional<struct stat> about = lookAt(folder, name, disk, error);
     if (!about) return FileKind::NOTHING;
     if (S_ISREG(about->st_mode)) return FileKind::PLAIN_FILE;
     return S_ISDIR(about->st_mode) ? FileKind::FOLDER : FileKind::OTHER;
 }
 
 std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error) {
-    const std::optional<struct stat> about = lookAt(folder, name, error);
+    Disk disk;
+    const std::optional<struct stat> about = lookAt(folder, name, disk, error);
     return about && S_ISREG(about->st_mode) ? static_cast<std::uintmax_t>(about->st_size) : 0;
 }
 
+std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error) {
+    const std::optional<int> number = nextAsideNumber(folder, name, error);
+    if (!number) return std::nullopt;
+    return fmt::format("{}.unreadable-{}", name, *number);
+}
+
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
-    for (int number = 1; number <= MAX_SET_ASIDE; ++number) {
-        std::string aside = fmt::format("{}.unreadable-{}", name, number);
-        if (kindAt(folder, aside, error) != FileKind::NOTHING) continue;
-        if (error) return std::nullopt;
-        error = disk.rename(folder, name, aside);
-        if (error) return std::nullopt;
-        return aside;
-    }
-    error = FileError::TOO_MANY_SET_ASIDE;
-    return std::nullopt;
+    const std::optional<int> number = nextAsideNumber(folder, name, error);
+    if (!number) return std::nullopt;
+    std::string aside = fmt::format("{}.unreadable-{}", name, *number);
+    error = disk.rename(folder, name, aside);
+    if (error) return std::nullopt;
+    folder.noteSetAside(name, *number);
+    return aside;
 }
 
 std::optional<Failure> replaceFile(const Folder& folder, const std::string& name, std::string_view content,
@@ -220,7 +297,7 @@ std::optional<Failure> replaceFile(const Folder& folder, const std::string& name
     const std::string draft = name + ".tmp";
     for (const std::string& blocked : {draft, name}) {
         std::error_code error;
-        const FileKind kind = kindAt(folder, blocked, error);
+        const FileKind kind = kindAt(folder, blocked, disk, error);
         if (error) return Failure{folder.pathOf(blocked), error};
         if (kind != FileKind::FOLDER) continue;
         const std::optional<std::string> aside = setAside(folder, blocked, disk, error);
@@ -246,7 +323,7 @@ std::optional<Failure> replaceFile(const std::string& path, std::string_view con
 
 FileKind makeWayFor(FileKind wanted, const Folder& folder, const std::string& name, Disk& disk,
                     std::error_code& error) {
-    const FileKind kind = kindAt(folder, name, error);
+    const FileKind kind = kindAt(folder, name, disk, error);
     if (error || kind == FileKind::NOTHING || kind == wanted) return kind;
     setAside(folder, name, disk, error);
     return FileKind::NOTHING;
@@ -280,23 +357,26 @@ std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name
     return Folder(std::move(inside), folder.pathOf(name));
 }
 
-std::optional<std::string> readPlainFile(const Folder& folder, const std::string& name, std::uintmax_t limit,
-                                         std::error_code& error) {
-    const int descriptor = ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    // What O_NOFOLLOW refuses is a link.
-    if (descriptor < 0 && errno == ELOOP) {
-        error = FileError::NOT_A_PLAIN_FILE;
-        return std::nullopt;
-    }
-    return readAll(checkedPlainFile(descriptor, limit, error), limit, error);
-}
-
 std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
-    return readAll(openPlainFile(path, limit, error), limit, error);
+    const FileHandle file = openPlainFile(path, limit, error);
+    Disk disk;
+    struct stat about {};
+    if (!error) error = disk.measure(file, about);
+    std::string content;
+    if (!error) error = readAll(disk, file, static_cast<std::uintmax_t>(about.st_size), limit, content);
+    if (error) return std::nullopt;
+    return content;
 }
 
 FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
-    return checkedPlainFile(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), limit, error);
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat about {};
+    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) {
+        error = lastError();
+        return FileHandle();
+    }
+    error = checkPlainFile(about, limit);
+    return error ? FileHandle() : std::move(file);
 }
 
 }  // namespace zelkor

@@ -2,8 +2,13 @@
 // a test can make any one of them fail.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -11,7 +16,8 @@
 namespace zelkor {
 
 // What can be wrong with a file that the system found nothing wrong with.
-enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SET_ASIDE };
+// A read that gave fewer bytes than the file measured was cut short by the system, and says nothing of the file.
+enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SET_ASIDE, CUT_SHORT };
 
 const std::error_category& fileCategory();
 std::error_code make_error_code(FileError error);
@@ -48,9 +54,15 @@ public:
     // For the lines that report on a file.
     std::string pathOf(std::string_view name) const;
 
+    // The highest number that anything at the name was set aside under by this open of the folder, so that no number
+    // is taken twice, even once what had it is gone.
+    int lastSetAside(const std::string& name) const;
+    void noteSetAside(const std::string& name, int number) const;
+
 private:
     FileHandle handle_;
     std::string path_;
+    mutable std::map<std::string, int, std::less<>> asideNumbers_;
 };
 
 // A check or an operation that failed: where, and why.
@@ -68,27 +80,43 @@ public:
     virtual ~Disk() = default;
 
     virtual std::error_code makeFolder(const Folder& folder, const std::string& name);
-    // The whole of a plain file of at most `limit` bytes, as `readPlainFile` reads it.
-    virtual std::error_code read(const Folder& folder, const std::string& name, std::uintmax_t limit,
-                                 std::string& content);
+    // The whole of a plain file of at most `limit` bytes, not reached through a link. Never blocks on a pipe, and never
+    // takes more memory than the limit, however large the file is or becomes while it is read. Fewer bytes than the
+    // file measured is `FileError::CUT_SHORT`.
+    std::error_code read(const Folder& folder, const std::string& name, std::uintmax_t limit, std::string& content);
     // Makes the file anew in place of any file, link or other non-folder there, which is never opened.
     virtual std::error_code write(const Folder& folder, const std::string& name, std::string_view content);
     // Waits until the file would survive a power cut; "." is the folder itself.
     virtual std::error_code sync(const Folder& folder, const std::string& name);
     // Replaces whatever non-folder stands at `to`, a link itself rather than what it points at.
     virtual std::error_code rename(const Folder& folder, const std::string& from, const std::string& to);
+
+    // The system's calls that a read is made of, each on its own so that a test can make it fail.
+    // What stands at the name, a link itself; ENOENT when nothing does.
+    virtual std::error_code look(const Folder& folder, const std::string& name, struct stat& about);
+    // For reading, without following a link at the name, and without waiting for a writer.
+    virtual std::error_code open(const Folder& folder, const std::string& name, FileHandle& file);
+    virtual std::error_code measure(const FileHandle& file, struct stat& about);
+    // At most the span, and fewer only at the end of the file.
+    virtual std::error_code readSome(const FileHandle& file, std::span<char> into, std::size_t& count);
 };
 
 enum class FileKind { NOTHING, PLAIN_FILE, FOLDER, OTHER };
 
 // What stands at the name, a link itself rather than what it leads to. A check that fails is an error, never a kind.
-FileKind kindAt(const Folder& folder, const std::string& name, std::error_code& error);
+FileKind kindAt(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
 // The size of the plain file at the name, or 0 if there is none.
 std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error);
 
-// Moves what stands at the name to the first free `<name>.unreadable-N`, and answers that name. Tries a bounded number
-// of names, and stops at the first one that can't be checked.
+// More things set aside than this is no accident, and trying on would only fill the folder.
+inline constexpr int MAX_SET_ASIDE = 1000;
+
+// The name that what stands at the name would be set aside under now: `<name>.unreadable-N`, one past the highest N in
+// the folder, or taken by this open of it, so that the highest is the newest. Past `MAX_SET_ASIDE` there is none, and
+// the error is `FileError::TOO_MANY_SET_ASIDE`.
+std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error);
+// Moves what stands at the name to `asideName`, and answers that.
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
 // Writes a whole file in place of what stands at the name, which is replaced at once or not at all; a folder there, or
@@ -106,11 +134,7 @@ std::optional<Failure> appendFile(const Folder& folder, const std::string& name,
 // The folder inside, made if there is none; anything else there is set aside first, and a link is never followed.
 std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
-// The content of a plain file, not reached through a link, of at most `limit` bytes. Never blocks on a pipe, and
-// never takes more memory than the limit, however large the file is or becomes while it is read.
-std::optional<std::string> readPlainFile(const Folder& folder, const std::string& name, std::uintmax_t limit,
-                                         std::error_code& error);
-// The same at a path, through any links on the way.
+// The content of a plain file at a path, through any links on the way, as `Disk::read` reads it.
 std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error);
 // A plain file of at most `limit` bytes at a path, opened for reading; links are followed.
 FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error);

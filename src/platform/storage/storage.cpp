@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/diagnostics.h"
@@ -15,6 +18,10 @@ Storage* g_storage = nullptr;
 namespace {
 
 using Json = nlohmann::json;
+
+// A read that the system failed is tried this many times more, this far apart, before the box counts as unread.
+constexpr int READ_RETRIES = 5;
+constexpr std::chrono::milliseconds RETRY_PAUSE{100};
 
 std::string fileOf(const std::string& name) {
     return name + ".json";
@@ -44,9 +51,21 @@ std::optional<Record> decode(const std::string& text) {
     return record;
 }
 
+// A failure of the system, rather than something wrong with what was read.
+bool isSystemFailure(std::error_code error) {
+    return error && (error.category() != fileCategory() || error == FileError::CUT_SHORT);
+}
+
+// Why; and where that is too many things set aside at the path, which of them to move away to make room.
+std::string reasonOf(std::error_code error, const std::string& setAsideAt) {
+    if (error != FileError::TOO_MANY_SET_ASIDE) return error.message();
+    return fmt::format("{}: move the files {}.unreadable-* out of the folder", error.message(), setAsideAt);
+}
+
 // "zelkor: can't save PATH: REASON", which names the box, whichever of its files failed.
-std::string cantSave(const Folder& folder, const std::string& file, std::error_code error) {
-    return fmt::format("zelkor: can't save {}: {}", folder.pathOf(file), error.message());
+std::string cantSave(const Folder& folder, const std::string& file, std::error_code error,
+                     const std::string& setAsideAt = {}) {
+    return fmt::format("zelkor: can't save {}: {}", folder.pathOf(file), reasonOf(error, setAsideAt));
 }
 
 std::string cantRead(const Folder& folder, const std::string& file, std::error_code error) {
@@ -55,7 +74,7 @@ std::string cantRead(const Folder& folder, const std::string& file, std::error_c
 
 std::string stuck(const Folder& folder, const std::string& file, std::error_code error) {
     return fmt::format("zelkor: {} can't be read as a record, and can't be moved aside: {}", folder.pathOf(file),
-                       error.message());
+                       reasonOf(error, folder.pathOf(file)));
 }
 
 // Each line once, until the box saves again.
@@ -95,22 +114,30 @@ Record Storage::load(const std::string& name) {
     const std::string file = fileOf(name);
     const std::string backup = backupOf(file);
     std::vector<std::string> unread;
-    Box box = open(file);
+    Box box = openPatiently(file);
     if (box.state == Box::State::GOOD) return std::move(box.record);
     if (box.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, file, box.error));
     if (box.isUnread()) unread.push_back(cantRead(*folder_, file, box.error));
 
-    Box old = open(backup);
+    Box old = openPatiently(backup);
     if (old.state == Box::State::GOOD) {
-        if (box.isUnread()) standing.unread = Standing::Unread::BOX;
+        std::string served = fmt::format("zelkor: using the backup {}", folder_->pathOf(backup));
+        if (box.isUnread()) {
+            standing.unread = Unread::BOX;
+            std::error_code error;
+            if (const std::optional<std::string> aside = asideName(*folder_, file, error)) {
+                standing.keptAs = folder_->pathOf(*aside);
+                served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), standing.keptAs);
+            }
+        }
         for (const std::string& line : unread) printDiagnostic(line);
-        printDiagnostic(fmt::format("zelkor: using the backup {}", folder_->pathOf(backup)));
+        printDiagnostic(served);
         return std::move(old.record);
     }
     if (old.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, backup, old.error));
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
-        standing.unread = Standing::Unread::ALL;
+        standing.unread = Unread::ALL;
         unread.back() += unread.size() == 1 ? "; progress won't be saved until it can be read"
                                             : "; progress won't be saved until they can be read";
     }
@@ -120,72 +147,84 @@ Record Storage::load(const std::string& name) {
 
 bool Storage::save(const std::string& name, const Record& record) {
     Standing& standing = standings_[name];
+    hasLastSaveFailed_ = true;
     // As its load said, nothing is written over what it could not read.
-    if (standing.unread == Standing::Unread::ALL) return false;
+    if (standing.unread == Unread::ALL) return false;
     if (const std::optional<std::string> failure = write(fileOf(name), encode(record), standing)) {
         tell(standing.told, *failure);
         return false;
     }
     standing.told.clear();
+    hasLastSaveFailed_ = false;
     return true;
+}
+
+Storage::Unread Storage::unread(const std::string& name) const {
+    const auto standing = standings_.find(name);
+    return standing == standings_.end() ? Unread::NOTHING : standing->second.unread;
+}
+
+std::string Storage::keptAs(const std::string& name) const {
+    const auto standing = standings_.find(name);
+    return standing == standings_.end() ? std::string() : standing->second.keptAs;
+}
+
+bool Storage::isProgressKept() const {
+    return !hasLastSaveFailed_ &&
+           std::ranges::none_of(standings_, [](const auto& entry) { return entry.second.unread == Unread::ALL; });
 }
 
 std::optional<std::string> Storage::write(const std::string& file, const std::string& text, Standing& standing) {
     // What load would refuse is not worth the old box that it would replace.
     if (text.size() > MAX_BOX_BYTES) return cantSave(*folder_, file, FileError::TOO_LARGE);
 
-    if (standing.unread == Standing::Unread::BOX) {
+    if (standing.unread == Unread::BOX) {
         // The record grew from the backup, so the box that could not be read is kept whole beside it, unread still.
         std::error_code error;
-        if (kindAt(*folder_, file, error) != FileKind::NOTHING) {
+        if (kindAt(*folder_, file, *disk_, error) != FileKind::NOTHING) {
             if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
                 printDiagnostic(fmt::format("zelkor: {}, which could not be read, is kept as {}", folder_->pathOf(file),
                                             folder_->pathOf(*aside)));
             }
         }
-        if (error) return cantSave(*folder_, file, error);
-        standing.unread = Standing::Unread::NOTHING;
+        if (error) return cantSave(*folder_, file, error, folder_->pathOf(file));
+        standing.unread = Unread::NOTHING;
     }
 
     const Box previous = open(file);
     if (previous.isUnread()) return cantSave(*folder_, file, previous.error);
     if (previous.state == Box::State::STUCK) return stuck(*folder_, file, previous.error);
     if (previous.state == Box::State::GOOD) {
-        if (std::optional<std::string> failure = keepBackup(file, previous.text)) return failure;
+        // The backup is only the box before this save, which was just read whole: the older one that it replaces is
+        // not worth reading, and whatever stands there but a folder is simply written over.
+        if (const std::optional<Failure> failure = replaceFile(*folder_, backupOf(file), previous.text, *disk_))
+            return cantSave(*folder_, file, failure->error, failure->path);
     }
     if (const std::optional<Failure> failure = replaceFile(*folder_, file, text, *disk_))
-        return cantSave(*folder_, file, failure->error);
+        return cantSave(*folder_, file, failure->error, failure->path);
     if (const std::error_code error = disk_->sync(*folder_, ".")) return cantSave(*folder_, file, error);
     return std::nullopt;
 }
 
-// The backup is only the box before the last save: one that can't be read is set aside, rather than waited for.
-std::optional<std::string> Storage::keepBackup(const std::string& file, const std::string& text) {
-    const std::string backup = backupOf(file);
-    const Box old = open(backup);
-    if (old.state == Box::State::UNCHECKED) return cantSave(*folder_, file, old.error);
-    if (old.state == Box::State::STUCK) return stuck(*folder_, backup, old.error);
-    if (old.state == Box::State::UNREAD) {
-        std::error_code error;
-        const std::optional<std::string> aside = setAside(*folder_, backup, *disk_, error);
-        if (!aside) return cantSave(*folder_, file, error);
-        printDiagnostic(
-            fmt::format("{}, and it is kept as {}", cantRead(*folder_, backup, old.error), folder_->pathOf(*aside)));
+// What fails for a reason of the system may well be whole, and may read a moment later.
+Storage::Box Storage::openPatiently(const std::string& file) {
+    Box box = open(file);
+    for (int retry = 0; retry < READ_RETRIES && box.isUnread(); ++retry) {
+        std::this_thread::sleep_for(RETRY_PAUSE);
+        box = open(file);
     }
-    if (const std::optional<Failure> failure = replaceFile(*folder_, backup, text, *disk_))
-        return cantSave(*folder_, file, failure->error);
-    return std::nullopt;
+    return box;
 }
 
 Storage::Box Storage::open(const std::string& file) {
     std::error_code error;
-    const FileKind kind = kindAt(*folder_, file, error);
+    const FileKind kind = kindAt(*folder_, file, *disk_, error);
     if (error) return {.state = Box::State::UNCHECKED, .error = error};
     if (kind == FileKind::NOTHING) return {};
 
     std::string text;
     if (kind == FileKind::PLAIN_FILE) error = disk_->read(*folder_, file, MAX_BOX_BYTES, text);
-    if (error && error.category() != fileCategory()) return {.state = Box::State::UNREAD, .error = error};
+    if (isSystemFailure(error)) return {.state = Box::State::UNREAD, .error = error};
     std::optional<Record> record = kind == FileKind::PLAIN_FILE && !error ? decode(text) : std::nullopt;
     if (record) return {.state = Box::State::GOOD, .record = std::move(*record), .text = std::move(text)};
 

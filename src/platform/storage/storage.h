@@ -27,15 +27,31 @@ public:
     // Makes the folder if there is none; one that can't be used is an `Error`.
     explicit Storage(const std::string& folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
+    // What a load could not read, of what was saved.
+    enum class Unread {
+        NOTHING,
+        BOX,  // the backup served instead
+        ALL,  // nothing served
+    };
+
     // Empty when nothing was saved. A damaged box (a larger one, or anything but a plain file, is damaged too) is set
-    // aside, never overwritten, and its backup is used. What the system could not read, or even check, may be whole,
-    // and no save of this launch replaces or copies over it: a box whose backup served instead is set aside whole at
-    // the first save, and one of which nothing could be read is not saved at all until a later load reads it.
+    // aside, never overwritten, and its backup is used. What the system fails to read, or even to check, is tried
+    // again for half a second, as it may well be whole; what still fails is left as it is, and no save of this launch
+    // replaces or copies over it: a box whose backup served instead is set aside whole at the first save, and where
+    // nothing could be read, nothing is saved until a later load reads it.
     Record load(const std::string& name);
     // Answers whether the box was written. Whatever happens meanwhile, the old box or the new one is left whole, and
     // a record too large to be read again is not written at all. What stands in the way of the box, its backup or
     // its draft is set aside, and never written through. A failure is told once, until the box saves again.
     bool save(const std::string& name, const Record& record);
+
+    // What the box's last load could not read.
+    Unread unread(const std::string& name) const;
+    // Where the box that could not be read, whose backup served, is to be kept from the first save on; empty when the
+    // folder could not even be listed for a free name.
+    std::string keptAs(const std::string& name) const;
+    // False once the last save failed, and where a load allowed no saves at all.
+    bool isProgressKept() const;
 
     const Folder& folder() const { return *folder_; }
 
@@ -43,23 +59,20 @@ private:
     struct Box;
     // What a launch knows of a box: what its load could not read, and which failure of its saves was told last.
     struct Standing {
-        enum class Unread {
-            NOTHING,
-            BOX,  // the backup served instead
-            ALL,  // nothing served
-        };
         Unread unread = Unread::NOTHING;
+        std::string keptAs;
         std::set<std::string, std::less<>> told;
     };
 
     Box open(const std::string& file);
+    Box openPatiently(const std::string& file);
     // Answers the line that tells why it failed, or nothing once it is written.
     std::optional<std::string> write(const std::string& file, const std::string& text, Standing& standing);
-    std::optional<std::string> keepBackup(const std::string& file, const std::string& text);
 
     std::shared_ptr<const Folder> folder_;
     std::unique_ptr<Disk> disk_;
     std::map<std::string, Standing, std::less<>> standings_;
+    bool hasLastSaveFailed_ = false;
 };
 
 extern Storage* g_storage;
