@@ -165,6 +165,7 @@ void Application::onSystemEvent(SystemEvent event) {
         case SystemEvent::SUSPEND: return suspend();
         case SystemEvent::RESUME: return resume();
         case SystemEvent::DEACTIVATE: return deactivate();
+        case SystemEvent::ACTIVATE: return activate();
         case SystemEvent::EXIT: g_player->save();
     }
 }
@@ -199,6 +200,10 @@ void Application::resume() {
 
 void Application::deactivate() {
     if (g_ui) g_ui->pauseForBackground();
+}
+
+void Application::activate() {
+    if (g_ui) g_ui->cancelPauseForBackground();
 }
 
 bool Application::onKey(const KeyEvent& event) {

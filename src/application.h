@@ -29,6 +29,7 @@ private:
     void suspend();
     void resume();
     void deactivate();
+    void activate();
     bool onKey(const KeyEvent& event);
 
     std::unique_ptr<Modules> modules_;

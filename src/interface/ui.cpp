@@ -57,6 +57,7 @@ void UI::reset() {
     transitionPool = &add<Group>();
     currentFocus = nullptr;
     busy = false;
+    isPauseForBackgroundDue_ = false;
 
     hud_.attackButton.resetCooldown();
     hud_.powers.clear();
@@ -90,6 +91,7 @@ void UI::enterFrame() {
         input_->enterFrame();
         hud_.enterFrame();
     }
+    if (isPauseForBackgroundDue_) takePauseForBackground();
     hud_.stick.fade();
     hud_.addFirstLaunchHints();
 }

@@ -76,8 +76,11 @@ public:
     bool canPause() const;
     // What the pause button does. It resumes no pause but its own.
     void forcePause();
-    // The player turned away from the game: it pauses where a press of the pause button would, and never resumes.
+    // The player turned away from the game: it pauses where a press of the pause button would, or else at the first
+    // frame of this run in which one would, unless they are back by then. It never resumes.
     void pauseForBackground();
+    // The player is back: a pause that was waiting for the button is not wanted any more.
+    void cancelPauseForBackground();
     // Closes the pause panel without resuming the game.
     void forceClosePause();
     // The abilities screen between two runs, in place of the game-over menu.
@@ -134,6 +137,7 @@ public:
 
 private:
     bool isPausedByPanel() const;
+    void takePauseForBackground();
     PauseScreen& raisePauseMenu();
     void closeGrowInPower();
     void dismissFocusedPanel();
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<PlayInput> input_;
     Task comingGrowInPower_;
     Ref<Panel> growInPower_;
+    // The player turned away while the pause button could not pause.
+    bool isPauseForBackgroundDue_ = false;
 };
 
 extern Ref<UI> g_ui;

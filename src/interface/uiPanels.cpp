@@ -77,9 +77,24 @@ void UI::forcePause() {
 }
 
 void UI::pauseForBackground() {
+    isPauseForBackgroundDue_ = true;
+    takePauseForBackground();
+}
+
+void UI::cancelPauseForBackground() {
+    isPauseForBackgroundDue_ = false;
+}
+
+// Tried every frame while it is due. A pause by the panel meanwhile, the player's own, serves as well.
+void UI::takePauseForBackground() {
+    if (isPausedByPanel()) {
+        isPauseForBackgroundDue_ = false;
+        return;
+    }
     const Button& button = hud_.pauseButton;
-    const bool wouldPause = !isPausedByPanel() && canPause() && button.takesPress() && isInSight(button);
-    if (wouldPause) forcePause();
+    if (!canPause() || !button.takesPress() || !isInSight(button)) return;
+    isPauseForBackgroundDue_ = false;
+    forcePause();
 }
 
 void UI::forceClosePause() {

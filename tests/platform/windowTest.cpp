@@ -79,9 +79,10 @@ TEST_F(WindowTest, AControllerComesIsHeardWithoutItsNoiseAndGoes) {
     EXPECT_THAT(heard(), testing::UnorderedElementsAre("axis 2 0", "left up"));
 }
 
-TEST_F(WindowTest, MinimisingSuspendsAndASignalEndsCleanly) {
-    EXPECT_THAT(heard({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED)}),
-                ElementsAre("suspend", "resume"));
+TEST_F(WindowTest, MinimisingAndTheKeyboardsComingAndGoingAreHeardAndASignalEndsCleanly) {
+    EXPECT_THAT(heard({windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+                       windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+                ElementsAre("suspend", "resume", "deactivate", "activate"));
     std::raise(SIGTERM);
     platform.run();
     EXPECT_THAT(log.take(), ElementsAre("exit"));

@@ -1,35 +1,87 @@
 // A player who turns to another window, or minimises this one, comes back to a fight that waited for them.
+#include <fmt/core.h>
+
+#include "arena/pillar.h"
+#include "interface/buttonSheet.h"
+#include "interface/uiGameOverMenu.h"
 #include "interface/uiPauseScreen.h"
+#include "platform/native/system.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
 namespace {
 
 constexpr auto QUESTION = "Quit Zelkor?";
+// Far longer than the first wave of these runs takes to reach a hero who stands still.
+constexpr double AWAY_MS = 30 * SECOND_MS;
+constexpr double DIALOG_POP_MS = 400;
+
+struct Way {
+    const char* name;
+    void (Playtest::*turnAway)();
+    void (Playtest::*comeBack)();
+};
+constexpr Way WAYS[] = {
+    {"another window takes the keyboard", &Playtest::deactivate, &Playtest::step},
+    {"the window is minimised and shown again", &Playtest::suspend, &Playtest::resume},
+};
 
 class TurningAwayTest : public GameTest {
 protected:
     static bool showsPausePanel() { return g_ui->pauseMenu && g_ui->pauseMenu->isShown(); }
+
+    // A new player's first run, up to the hero's taking the sword; the HUD comes five seconds later.
+    void takeTheSword() {
+        launch();
+        ASSERT_TRUE(waitUntil([] { return g_currentLevel->pillar->y == 0 && g_hero->isIdle(); }, MINUTE_MS));
+        g_hero->goTo({1, 12});
+        ASSERT_TRUE(waitUntil([] { return g_hero->hasSword; }));
+    }
+    // A run of a player far on, ended at once for the game-over menu. A daily challenge is on offer there.
+    void openTheMenu() {
+        launch({{"maxLevel", 60.0}, {"currentLevel", 51.0}, {"sessions", 5.0}});
+        g_player->currentSacrificeIndex = 1;
+        g_player->sacrificeCompletion = 0;
+        g_player->dailySacrificeTimeStamp = g_system->calendarTime();
+        startRun(51);
+        g_game->abandonRun();
+        ASSERT_TRUE(waitUntil([] { return g_ui->gameOverMenu && g_ui->gameOverMenu->isReady(); }));
+    }
+    // Presses a button that starts a run, and runs until the run has begun.
+    void startBy(const std::string& button) {
+        ASSERT_TRUE(game->shows(button));
+        game->press(button);
+        ASSERT_TRUE(waitUntil([] { return !g_game->isGameOver(); }));
+    }
+    static std::string buttonImage(int frame) { return fmt::format("UI/buttonSheet.png#{}", frame); }
+
+    // Moments before the pause button can pause, each in a launch of its own.
+    const std::pair<const char*, std::function<void()>> beforeTheButton[3] = {
+        {"the sword is taken", [this] { takeTheSword(); }},
+        {"the game-over menu continues",
+         [this] {
+             openTheMenu();
+             startBy("UI/buttonContinue.png");
+         }},
+        {"the daily dialog starts a run",
+         [this] {
+             openTheMenu();
+             game->press("UI/sacrificesButtonOn.png");
+             wait(DIALOG_POP_MS);
+             startBy(buttonImage(ButtonFrame::LEVEL));
+         }},
+    };
 };
 
 TEST_F(TurningAwayTest, AFightPausesAsItsButtonWouldAndWaitsForThePlayer) {
-    struct Case {
-        const char* way;
-        void (Playtest::*turnAway)();
-        void (Playtest::*comeBack)();
-    };
-    constexpr Case CASES[] = {
-        {"another window takes the keyboard", &Playtest::deactivate, &Playtest::step},
-        {"the window is minimised and shown again", &Playtest::suspend, &Playtest::resume},
-    };
-    for (const Case& c : CASES) {
-        SCOPED_TRACE(c.way);
+    for (const Way& way : WAYS) {
+        SCOPED_TRACE(way.name);
         launch();
         startRun();
         Npc& soldier = spawn(SpawnType::SOLDIER, g_hero->position() + Vec2{40, 0});
         const int health = g_hero->health;
-        ((*game).*c.turnAway)();
-        ((*game).*c.comeBack)();
+        ((*game).*way.turnAway)();
+        ((*game).*way.comeBack)();
         wait(5000);
         EXPECT_TRUE(g_game->isPaused());
         EXPECT_TRUE(showsPausePanel());
@@ -39,6 +91,43 @@ TEST_F(TurningAwayTest, AFightPausesAsItsButtonWouldAndWaitsForThePlayer) {
         game->key("p");
         EXPECT_FALSE(g_game->isPaused());
         EXPECT_TRUE(waitUntil([&] { return g_hero->health < health || soldier.isDead; }));
+    }
+}
+
+// The fight is on its way, but the pause button does not pause yet.
+TEST_F(TurningAwayTest, APauseThatCantBeGivenYetComesWithTheButton) {
+    for (const auto& [moment, reach] : beforeTheButton) {
+        for (const double after : {100.0, 2000.0, 4000.0}) {
+            for (const Way& way : WAYS) {
+                SCOPED_TRACE(fmt::format("{}, {} ms after {}", way.name, after, moment));
+                reach();
+                if (HasFatalFailure()) return;
+                wait(after);
+                const int health = g_hero->health;
+                ((*game).*way.turnAway)();
+                ((*game).*way.comeBack)();
+                ASSERT_FALSE(showsPausePanel()) << "the button could pause already";
+                wait(AWAY_MS);
+                EXPECT_TRUE(g_game->isPaused());
+                EXPECT_TRUE(showsPausePanel());
+                EXPECT_EQ(g_hero->health, health);
+            }
+        }
+    }
+}
+
+TEST_F(TurningAwayTest, APlayerWhoIsBackBeforeThePauseCouldBeGivenPlaysOn) {
+    for (const auto& [moment, reach] : beforeTheButton) {
+        SCOPED_TRACE(moment);
+        reach();
+        if (HasFatalFailure()) return;
+        const int health = g_hero->health;
+        game->deactivate();
+        wait(100);
+        game->activate();
+        EXPECT_TRUE(waitUntil([health] { return g_hero->health < health; }, AWAY_MS))
+            << "nor would the fight have waited";
+        EXPECT_FALSE(g_game->isPaused() || showsPausePanel());
     }
 }
 
@@ -84,10 +173,13 @@ TEST_F(TurningAwayTest, WhereThePauseButtonWouldNotPauseNothingChanges) {
             EXPECT_TRUE(game->shows(c.shown));
         }
     }
-    // And the fall ends the run as it would have.
+    // And the fall ends the run as it would have. What the run could not pause is not carried into the next.
     EXPECT_TRUE(waitUntil([] { return g_game->isGameOver(); }));
     game->deactivate();
     wait(500);
+    EXPECT_FALSE(showsPausePanel());
+    game->start({.level = 1});
+    wait(AWAY_MS);
     EXPECT_FALSE(showsPausePanel());
 }
 

@@ -28,7 +28,7 @@ public:
             lines_.push_back(fmt::format("axis {} {:g}", axis.axis, axis.value));
         });
         g_input->systemEvents.listen(*this, [this](SystemEvent event) {
-            constexpr std::array EVENTS{"start", "suspend", "resume", "deactivate", "exit"};
+            constexpr std::array EVENTS{"start", "suspend", "resume", "deactivate", "activate", "exit"};
             lines_.emplace_back(EVENTS[static_cast<int>(event)]);
         });
     }

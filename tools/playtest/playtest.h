@@ -54,8 +54,9 @@ public:
     void press(std::string_view what);
     void suspend() { send(SystemEvent::SUSPEND); }
     void resume() { send(SystemEvent::RESUME); }
-    // As the window does when another takes the keyboard.
+    // As the window does when another takes the keyboard, and when it has it back.
     void deactivate() { send(SystemEvent::DEACTIVATE); }
+    void activate() { send(SystemEvent::ACTIVATE); }
 
     // Runs frames until the game scene is on the screen.
     void waitForScene();

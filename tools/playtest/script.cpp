@@ -83,6 +83,7 @@ constexpr Command COMMANDS[] = {
     {"suspend", "", [](Call call) { call.game.suspend(); }},
     {"resume", "", [](Call call) { call.game.resume(); }},
     {"deactivate", "", [](Call call) { call.game.deactivate(); }},
+    {"activate", "", [](Call call) { call.game.activate(); }},
     {"date", "YYYY-MM-DDTHH:MM:SS", [](Call call) { call.game.setDate(call.arguments.word()); }},
     {"relaunch", "", [](Call call) { call.game.relaunch(); }},
     {"start", "LEVEL|ENDLESS", start},

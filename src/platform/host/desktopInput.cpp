@@ -65,6 +65,7 @@ std::optional<InputEvent> keyEvent(std::optional<std::string> name, Uint8 state)
 std::optional<InputEvent> windowEvent(Uint8 change) {
     switch (change) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return SystemEvent::DEACTIVATE;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return SystemEvent::ACTIVATE;
         case SDL_WINDOWEVENT_MINIMIZED: return SystemEvent::SUSPEND;
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return SystemEvent::RESUME;

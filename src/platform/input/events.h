@@ -50,8 +50,9 @@ enum class Orientation { LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
 
 // EXIT comes once, last, however the application ends: by its own wish, a closed window or a signal.
 // DEACTIVATE: the application still shows, but the player has turned to something else, a message or another window
-// over it, and what they held is let go of. Nothing tells of their coming back but what they do then.
-enum class SystemEvent { START, SUSPEND, RESUME, DEACTIVATE, EXIT };
+// over it, and what they held is let go of. ACTIVATE: they have come back to it, and the keyboard is theirs again. It
+// may also come when the window first takes the keyboard, with no DEACTIVATE before it.
+enum class SystemEvent { START, SUSPEND, RESUME, DEACTIVATE, ACTIVATE, EXIT };
 
 // The releases of what is held will never reach the game, so it is let go of: the window no longer hears the
 // keyboard, or a modal takes the input.
