@@ -9,7 +9,7 @@
 #include "platform/host/platform.h"
 #include "platform/host/windowHost.h"
 #include "platform/storage/disk.h"
-#include "platform/storage/storage.h"
+#include "profile/player.h"
 #include "settings.h"
 
 namespace zelkor {
@@ -48,7 +48,7 @@ int run(int argc, char** argv) {
     Application application;
     platform.run();
     // A launch that could not keep its progress ends as a failure, after the lines that said why.
-    return g_storage->isProgressKept() ? 0 : 1;
+    return g_player->isProgressKept() ? 0 : 1;
 }
 
 }  // namespace

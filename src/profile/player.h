@@ -116,6 +116,8 @@ public:
 
     // Answers whether the record was written. It may be called before the scene and the interface exist.
     bool save();
+    // False once the last save failed, and where the record could not be read, so that nothing is saved.
+    bool isProgressKept() const;
 
     // The economy.
     void addXP(int amount);
@@ -151,6 +153,8 @@ private:
     void load();
     void adopt(const Record& record);
     void applyDemoLevels();
+    // The storage's box of the record.
+    static std::string boxName();
     void reportUnreadRecord(const std::string& box);
     void reportFailedSave();
     // In the device's alert, over a game that waits.

@@ -18,7 +18,7 @@ namespace zelkor {
 
 void Player::load() {
     saveBusy = true;
-    const std::string box(g_useSSL ? g_saveFileName : "nosecretsBetaX");
+    const std::string box = boxName();
     Data->load(box);
     // Of a record, only the keys matter here: they say what to ask the box for.
     Record record = writeRecord(*this);
@@ -26,29 +26,6 @@ void Player::load() {
     adopt(record);
     saveBusy = false;
     reportUnreadRecord(box);
-}
-
-// The lines for whoever started the game say what could not be read, and where; the player hears what it means.
-void Player::reportUnreadRecord(const std::string& box) {
-    std::string message;
-    switch (g_storage->unread(box)) {
-        case Storage::Unread::NOTHING: return;
-        case Storage::Unread::BOX: {
-            const std::string keptAs = g_storage->keptAs(box);
-            message = fmt::format(
-                "Your latest progress could not be read, so you go on from the save before it. {}",
-                keptAs.empty() ? "The latest is kept aside." : fmt::format("The latest is kept aside as {}.", keptAs));
-            break;
-        }
-        case Storage::Unread::ALL:
-            message =
-                "Your saved progress could not be read. It is left untouched, and this game won't be saved, so close "
-                "the game and start it again to go back to it.";
-            // Each save that fails says no more than this.
-            wasToldOfFailedSave_ = true;
-            break;
-    }
-    lifetime_.after(0, [this, message] { tell(message); });
 }
 
 void Player::adopt(const Record& record) {
@@ -69,6 +46,42 @@ void Player::applyDemoLevels() {
         item.level = level;
         if (level == 1 && item.state == PowerState::LOCKED) item.state = PowerState::UNLOCKED;
     }
+}
+
+// The lines for whoever started the game say what could not be read, and where; the player hears what it means.
+void Player::reportUnreadRecord(const std::string& box) {
+    const std::string keptAs = g_storage->keptAs(box);
+    const std::string kept =
+        keptAs.empty() ? ""
+                       : fmt::format(" {} as {}.", g_storage->isKeptAside(box) ? "is kept" : "will be kept", keptAs);
+    std::string message;
+    switch (g_storage->loss(box)) {
+        case Storage::Loss::NONE: return;
+        case Storage::Loss::LATEST:
+            message = "Your latest progress could not be read, so you go on from the save before it.";
+            if (!kept.empty()) message += " The latest" + kept;
+            break;
+        case Storage::Loss::ALL:
+            message = "Your saved progress could not be read, so a new game begins.";
+            if (!kept.empty()) message += " What was saved" + kept;
+            break;
+        case Storage::Loss::UNREAD:
+            message =
+                "Your saved progress could not be read. It is left untouched, and this game won't be saved. Check "
+                "that its files can be read, then start the game again to go back to your progress.";
+            // Each save that fails says no more than this.
+            wasToldOfFailedSave_ = true;
+            break;
+    }
+    lifetime_.after(0, [this, message] { tell(message); });
+}
+
+bool Player::isProgressKept() const {
+    return g_storage->isKept(boxName());
+}
+
+std::string Player::boxName() {
+    return std::string(g_useSSL ? g_saveFileName : "nosecretsBetaX");
 }
 
 bool Player::save() {

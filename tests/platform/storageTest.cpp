@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <set>
 
 #include "platform/diagnostics.h"
@@ -173,6 +174,7 @@ TEST_F(StorageTest, KeepsEveryKindOfValueInAFolderThatItMakes) {
     record["broken"] = NAN;
     ASSERT_TRUE(nested.save("box", record));
     EXPECT_EQ(nested.load("box"), OLD);
+    EXPECT_EQ(Storage(folder.path() + "/").folder().pathOf("box.json"), path) << "as the lines name it";
 }
 
 // Whichever of its files failed, the line names the box, which is the file that the player knows.
@@ -205,10 +207,27 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(storage.load("box"), OLD);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(path + " is unreadable"));
-        EXPECT_EQ(readFile(path + ".unreadable-" + std::to_string(++number)), garbage);
+        const std::string kept = path + ".unreadable-" + std::to_string(++number);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zelkor: " + path + " is unreadable (can't be decoded), and " + "is kept as " + kept +
+                      "\nzelkor: using the backup " + path + ".bak\n");
+        EXPECT_EQ(readFile(kept), garbage);
+        EXPECT_EQ(storage.loss("box"), Storage::Loss::LATEST);
+        EXPECT_EQ(storage.keptAs("box"), kept);
+        EXPECT_TRUE(storage.isKeptAside("box"));
         EXPECT_EQ(storage.load("box"), OLD) << "on the next launch too";
+        EXPECT_EQ(storage.loss("box"), Storage::Loss::NONE);
     }
+    // With no backup to go on from, the box begins anew, and what was in it is kept.
+    writeFile(path, "garbage");
+    std::filesystem::remove(path + ".bak");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(storage.load("box").empty());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(storage.loss("box"), Storage::Loss::ALL);
+    EXPECT_EQ(storage.keptAs("box"), path + ".unreadable-" + std::to_string(++number));
+    EXPECT_TRUE(storage.save("box", NEW));
+    EXPECT_TRUE(storage.isKept("box"));
 }
 
 TEST_F(StorageTest, ASaveNeverOverwritesAnUnreadableBox) {
@@ -342,7 +361,7 @@ TEST_F(StorageTest, ACallThatFailsOnceAtLaunchIsTriedAgain) {
         Storage launch(folder.path(), std::make_unique<FlakyDisk>(once));
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), NEW);
-        EXPECT_EQ(launch.unread("box"), Storage::Unread::NOTHING);
+        EXPECT_EQ(launch.loss("box"), Storage::Loss::NONE);
         EXPECT_TRUE(launch.save("box", PLAYED));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made";
@@ -368,13 +387,13 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         bool hasBackup = true;
         bool cutShort = false;  // every read of any file ends too soon
         Record playedOn;
-        Storage::Unread unread;
+        Storage::Loss loss;
         std::string toldByLoad;
         bool saves = false;
         std::string toldBySaves;
         Record nextLaunch;
     };
-    const std::string neither = "; progress won't be saved until they can be read\n";
+    const std::string neither = "; " + path + " won't be saved until they can be read\n";
     const std::string kept = path + ".unreadable-1";
     const std::string served =
         "zelkor: using the backup " + backup + ", and the first save keeps " + path + " as " + kept + "\n";
@@ -382,34 +401,34 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         {.what = "box and backup",
          .failing = {"box.json", "box.json.bak"},
          .reason = IO,
-         .unread = Storage::Unread::ALL,
+         .loss = Storage::Loss::UNREAD,
          .toldByLoad = cantRead(path, "Input/output error") + "\n" + cantRead(backup, "Input/output error") + neither,
          .nextLaunch = NEW},
         {.what = "box and backup, another user's",
          .failing = {"box.json", "box.json.bak"},
          .reason = DENIED,
-         .unread = Storage::Unread::ALL,
+         .loss = Storage::Loss::UNREAD,
          .toldByLoad = cantRead(path, "Permission denied") + "\n" + cantRead(backup, "Permission denied") + neither,
          .nextLaunch = NEW},
         {.what = "the box, with no backup",
          .failing = {"box.json"},
          .reason = IO,
          .hasBackup = false,
-         .unread = Storage::Unread::ALL,
-         .toldByLoad = cantRead(path, "Input/output error") + "; progress won't be saved until it can be read\n",
+         .loss = Storage::Loss::UNREAD,
+         .toldByLoad = cantRead(path, "Input/output error") + "; " + path + " won't be saved until it can be read\n",
          .nextLaunch = NEW},
         {.what = "the box, while the backup serves",
          .failing = {"box.json"},
          .reason = IO,
          .playedOn = OLD,
-         .unread = Storage::Unread::BOX,
+         .loss = Storage::Loss::LATEST,
          .toldByLoad = cantRead(path, "Input/output error") + "\n" + served,
          .saves = true,
          .toldBySaves = "zelkor: " + path + ", which could not be read, is kept as " + kept + "\n",
          .nextLaunch = PLAYED},
         {.what = "every read cut short, which says nothing of the files",
          .cutShort = true,
-         .unread = Storage::Unread::ALL,
+         .loss = Storage::Loss::UNREAD,
          .toldByLoad = cantRead(path, "the system gave less of it than it measured") + "\n" +
                        cantRead(backup, "the system gave less of it than it measured") + neither,
          .nextLaunch = NEW},
@@ -436,12 +455,17 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), test.playedOn);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
-        EXPECT_EQ(launch.unread("box"), test.unread);
-        EXPECT_EQ(launch.keptAs("box"), test.unread == Storage::Unread::BOX ? kept : "");
+        EXPECT_EQ(launch.loss("box"), test.loss);
+        EXPECT_EQ(launch.keptAs("box"), test.loss == Storage::Loss::LATEST ? kept : "");
+        EXPECT_FALSE(launch.isKeptAside("box")) << "before the first save";
         testing::internal::CaptureStderr();
         for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
-        EXPECT_EQ(launch.isProgressKept(), test.saves);
+        EXPECT_EQ(launch.isKept("box"), test.saves);
+        launch.load("other");
+        EXPECT_TRUE(launch.save("other", PLAYED));
+        EXPECT_TRUE(launch.isKept("other")) << "each box for itself";
+        EXPECT_EQ(launch.isKept("box"), test.saves);
 
         EXPECT_EQ(Storage(folder.path()).load("box"), test.nextLaunch);
         for (const std::string& text : unread) {
@@ -471,7 +495,7 @@ TEST_F(StorageTest, ABackupThatCanNeverBeReadIsWrittenOverAndNothingFillsTheFold
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
-    EXPECT_TRUE(launch.isProgressKept());
+    EXPECT_TRUE(launch.isKept("box"));
 }
 
 // The highest number is the newest, and none is taken twice in a launch, even once what had it was moved away; at the
@@ -496,14 +520,27 @@ TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
     EXPECT_EQ(readFile(path + ".unreadable-9"), "fourth");
     EXPECT_FALSE(standsAt(path + ".unreadable-8")) << "a number taken again";
 
-    writeFile(path + ".unreadable-1000", "the last");
+    // A number that was never given counts for nothing.
+    writeFile(path + ".unreadable-99999999999", "a stranger");
     writeFile(path, "fifth");
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(Storage(folder.path()).load("box").empty());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: " + path + " can't be read as a record, and can't be moved aside: too many files are set " +
-                  "aside already: move the files " + path + ".unreadable-* out of the folder\n");
-    EXPECT_EQ(readFile(path), "fifth");
+    EXPECT_EQ(readFile(path + ".unreadable-10"), "fifth");
+
+    // At the bound, the line says which files to move.
+    std::vector<int> thousand(MAX_SET_ASIDE);
+    std::iota(thousand.begin(), thousand.end(), 1);
+    for (const std::vector<int>& numbers : {std::vector<int>{MAX_ASIDE_NUMBER}, thousand}) {
+        SCOPED_TRACE(fmt::format("{} of them, up to {}", numbers.size(), numbers.back()));
+        for (const std::string& aside : setAsideIn(folder.path())) std::filesystem::remove(folder.path() + "/" + aside);
+        for (const int number : numbers) writeFile(fmt::format("{}.unreadable-{}", path, number), "");
+        writeFile(path, "sixth");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Storage(folder.path()).load("box").empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zelkor: " + path + " can't be read as a record, and can't be moved aside: too many files are set " +
+                      "aside already: move the files " + path + ".unreadable-* out of the folder\n");
+        EXPECT_EQ(readFile(path), "sixth");
+    }
 }
 
 // However many saves fail, and however many lines are printed, a standard error that nobody reads holds nothing up.
@@ -539,9 +576,9 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(storage.load(tooLong).empty());
     EXPECT_FALSE(storage.save(tooLong, NEW));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: can't read " + at + ": File name too long\n" + "zelkor: can't read " + at +
-                  ".bak: File name too long; progress won't be saved until they can be read\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't read " + at + ": File name too long\n" +
+                                                          "zelkor: can't read " + at + ".bak: File name too long; " +
+                                                          at + " won't be saved until they can be read\n");
     // The load has told why; a box that was never loaded is checked as it is saved.
     testing::internal::CaptureStderr();
     EXPECT_FALSE(storage.save(tooLong, NEW));

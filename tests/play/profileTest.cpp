@@ -283,19 +283,34 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
     struct Case {
         const char* what;
         std::vector<std::string> closed;
+        std::vector<std::string> damaged;
         std::string atStart;
         std::string afterSave;
     };
     const Case cases[] = {
         {"the box, while its backup serves",
          {box},
-         "Your latest progress could not be read, so you go on from the save before it. The latest is kept aside as " +
+         {},
+         "Your latest progress could not be read, so you go on from the save before it. The latest will be kept as " +
              box + ".unreadable-1.",
+         ""},
+        {"the box damaged, while its backup serves",
+         {},
+         {box},
+         "Your latest progress could not be read, so you go on from the save before it. The latest is kept as " + box +
+             ".unreadable-1.",
+         ""},
+        {"the box and its backup damaged",
+         {},
+         {box, box + ".bak"},
+         "Your saved progress could not be read, so a new game begins. What was saved is kept as " + box +
+             ".unreadable-1.",
          ""},
         {"the box and its backup",
          {box, box + ".bak"},
-         "Your saved progress could not be read. It is left untouched, and this game won't be saved, so close the "
-         "game and start it again to go back to it.",
+         {},
+         "Your saved progress could not be read. It is left untouched, and this game won't be saved. Check that its "
+         "files can be read, then start the game again to go back to your progress.",
          ""},
     };
     for (const Case& test : cases) {
@@ -309,6 +324,7 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
             ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
         }
         for (const std::string& file : test.closed) std::filesystem::permissions(file, std::filesystem::perms::none);
+        for (const std::string& file : test.damaged) std::ofstream(file) << "{\"maxLevel\": 4";
         EXPECT_EXIT(launchAsStranger(folder.path(), test.atStart, test.afterSave), testing::ExitedWithCode(0), "");
     }
 }

@@ -10,9 +10,9 @@
 
 #include "platform/diagnostics.h"
 #include "platform/error.h"
-#include "platform/storage/storage.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
+#include "profile/player.h"
 
 namespace zelkor {
 namespace {
@@ -52,7 +52,7 @@ int run(int argc, char** argv) {
     runScript(game, scriptPath.empty() ? std::cin : file, std::cout);
     game.quit();
     // As the game does: a launch that could not keep its progress ends as a failure, after the lines that said why.
-    return g_storage->isProgressKept() ? 0 : 1;
+    return g_player->isProgressKept() ? 0 : 1;
 }
 
 }  // namespace

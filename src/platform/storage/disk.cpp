@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -92,14 +91,16 @@ std::error_code readAll(Disk& disk, const FileHandle& file, std::uintmax_t size,
     return {};
 }
 
-// The N of `<stem>N`, where the rest is digits; 0 for what is not such a name, and past the bound for a larger one.
-int numberAfter(std::string_view stem, std::string_view name) {
-    if (!name.starts_with(stem)) return 0;
+// The N of `<stem>N`, for N from 1 to the highest number that is ever given.
+std::optional<int> numberAfter(std::string_view stem, std::string_view name) {
+    if (!name.starts_with(stem)) return std::nullopt;
     const std::string_view digits = name.substr(stem.size());
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return 0;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() ? number : INT_MAX;
+    if (error != std::errc() || number < 1 || number > MAX_ASIDE_NUMBER) return std::nullopt;
+    return number;
 }
 
 struct ClosesFolderListing {
@@ -118,13 +119,18 @@ std::optional<int> nextAsideNumber(const Folder& folder, const std::string& name
     }
     const std::string stem = name + ".unreadable-";
     int highest = folder.lastSetAside(name);
-    for (errno = 0; const dirent* entry = ::readdir(listing.get()); errno = 0)
-        highest = std::max(highest, numberAfter(stem, entry->d_name));
+    int count = 0;
+    for (errno = 0; const dirent* entry = ::readdir(listing.get()); errno = 0) {
+        if (const std::optional<int> number = numberAfter(stem, entry->d_name)) {
+            highest = std::max(highest, *number);
+            ++count;
+        }
+    }
     if (errno != 0) {
         error = lastError();
         return std::nullopt;
     }
-    if (highest >= MAX_SET_ASIDE) {
+    if (count >= MAX_SET_ASIDE || highest >= MAX_ASIDE_NUMBER) {
         error = FileError::TOO_MANY_SET_ASIDE;
         return std::nullopt;
     }
@@ -180,7 +186,7 @@ Folder::Folder(std::string path) : path_(std::move(path)) {
 }
 
 std::string Folder::pathOf(std::string_view name) const {
-    return fmt::format("{}/{}", path_, name);
+    return fmt::format("{}{}{}", path_, path_.ends_with('/') ? "" : "/", name);
 }
 
 int Folder::lastSetAside(const std::string& name) const {

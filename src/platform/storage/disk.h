@@ -109,12 +109,14 @@ FileKind kindAt(const Folder& folder, const std::string& name, Disk& disk, std::
 // The size of the plain file at the name, or 0 if there is none.
 std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::error_code& error);
 
-// More things set aside than this is no accident, and trying on would only fill the folder.
+// More things set aside at one name than this is no accident, and trying on would only fill the folder.
 inline constexpr int MAX_SET_ASIDE = 1000;
+// Numbers above this are not ones that were given, and are left out of the count.
+inline constexpr int MAX_ASIDE_NUMBER = 999'999;
 
 // The name that what stands at the name would be set aside under now: `<name>.unreadable-N`, one past the highest N in
-// the folder, or taken by this open of it, so that the highest is the newest. Past `MAX_SET_ASIDE` there is none, and
-// the error is `FileError::TOO_MANY_SET_ASIDE`.
+// the folder, or taken by this open of it, so that the highest is the newest. With `MAX_SET_ASIDE` of them there, or
+// none higher left, there is none, and the error is `FileError::TOO_MANY_SET_ASIDE`.
 std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error);
 // Moves what stands at the name to `asideName`, and answers that.
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);

@@ -98,6 +98,10 @@ struct Storage::Box {
     Record record;
     std::string text;  // as it was read, for the backup
     std::error_code error;
+    std::string keptAs;  // where it was set aside, damaged
+
+    // Something was saved there that can't be used.
+    bool isLost() const { return state != State::ABSENT || !keptAs.empty(); }
 
     // Whatever it holds is left where it is, and not written over.
     bool isUnread() const { return state == State::UNCHECKED || state == State::UNREAD; }
@@ -122,9 +126,11 @@ Record Storage::load(const std::string& name) {
     Box old = openPatiently(backup);
     if (old.state == Box::State::GOOD) {
         std::string served = fmt::format("zelkor: using the backup {}", folder_->pathOf(backup));
+        if (box.isLost()) standing.loss = Loss::LATEST;
+        standing.keptAs = box.keptAs;
+        standing.isKeptAside = !box.keptAs.empty();
+        std::error_code error;
         if (box.isUnread()) {
-            standing.unread = Unread::BOX;
-            std::error_code error;
             if (const std::optional<std::string> aside = asideName(*folder_, file, error)) {
                 standing.keptAs = folder_->pathOf(*aside);
                 served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), standing.keptAs);
@@ -137,9 +143,13 @@ Record Storage::load(const std::string& name) {
     if (old.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, backup, old.error));
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
-        standing.unread = Unread::ALL;
-        unread.back() += unread.size() == 1 ? "; progress won't be saved until it can be read"
-                                            : "; progress won't be saved until they can be read";
+        standing.loss = Loss::UNREAD;
+        unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
+                                     unread.size() == 1 ? "it" : "they");
+    } else if (box.isLost() || old.isLost()) {
+        standing.loss = Loss::ALL;
+        standing.keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
+        standing.isKeptAside = !standing.keptAs.empty();
     }
     for (const std::string& line : unread) printDiagnostic(line);
     return {};
@@ -147,38 +157,46 @@ Record Storage::load(const std::string& name) {
 
 bool Storage::save(const std::string& name, const Record& record) {
     Standing& standing = standings_[name];
-    hasLastSaveFailed_ = true;
+    standing.hasLastSaveFailed = true;
     // As its load said, nothing is written over what it could not read.
-    if (standing.unread == Unread::ALL) return false;
+    if (standing.loss == Loss::UNREAD) return false;
     if (const std::optional<std::string> failure = write(fileOf(name), encode(record), standing)) {
         tell(standing.told, *failure);
         return false;
     }
     standing.told.clear();
-    hasLastSaveFailed_ = false;
+    standing.hasLastSaveFailed = false;
     return true;
 }
 
-Storage::Unread Storage::unread(const std::string& name) const {
+const Storage::Standing& Storage::standingOf(const std::string& name) const {
+    static const Standing NEVER_LOADED;
     const auto standing = standings_.find(name);
-    return standing == standings_.end() ? Unread::NOTHING : standing->second.unread;
+    return standing == standings_.end() ? NEVER_LOADED : standing->second;
+}
+
+Storage::Loss Storage::loss(const std::string& name) const {
+    return standingOf(name).loss;
 }
 
 std::string Storage::keptAs(const std::string& name) const {
-    const auto standing = standings_.find(name);
-    return standing == standings_.end() ? std::string() : standing->second.keptAs;
+    return standingOf(name).keptAs;
 }
 
-bool Storage::isProgressKept() const {
-    return !hasLastSaveFailed_ &&
-           std::ranges::none_of(standings_, [](const auto& entry) { return entry.second.unread == Unread::ALL; });
+bool Storage::isKeptAside(const std::string& name) const {
+    return standingOf(name).isKeptAside;
+}
+
+bool Storage::isKept(const std::string& name) const {
+    const Standing& standing = standingOf(name);
+    return !standing.hasLastSaveFailed && standing.loss != Loss::UNREAD;
 }
 
 std::optional<std::string> Storage::write(const std::string& file, const std::string& text, Standing& standing) {
     // What load would refuse is not worth the old box that it would replace.
     if (text.size() > MAX_BOX_BYTES) return cantSave(*folder_, file, FileError::TOO_LARGE);
 
-    if (standing.unread == Unread::BOX) {
+    if (standing.loss == Loss::LATEST && !standing.isKeptAside) {
         // The record grew from the backup, so the box that could not be read is kept whole beside it, unread still.
         std::error_code error;
         if (kindAt(*folder_, file, *disk_, error) != FileKind::NOTHING) {
@@ -188,7 +206,7 @@ std::optional<std::string> Storage::write(const std::string& file, const std::st
             }
         }
         if (error) return cantSave(*folder_, file, error, folder_->pathOf(file));
-        standing.unread = Unread::NOTHING;
+        standing.isKeptAside = true;
     }
 
     const Box previous = open(file);
@@ -223,16 +241,19 @@ Storage::Box Storage::open(const std::string& file) {
     if (kind == FileKind::NOTHING) return {};
 
     std::string text;
-    if (kind == FileKind::PLAIN_FILE) error = disk_->read(*folder_, file, MAX_BOX_BYTES, text);
+    error = kind == FileKind::PLAIN_FILE ? disk_->read(*folder_, file, MAX_BOX_BYTES, text)
+                                         : make_error_code(FileError::NOT_A_PLAIN_FILE);
     if (isSystemFailure(error)) return {.state = Box::State::UNREAD, .error = error};
-    std::optional<Record> record = kind == FileKind::PLAIN_FILE && !error ? decode(text) : std::nullopt;
+    std::optional<Record> record = error ? std::nullopt : decode(text);
     if (record) return {.state = Box::State::GOOD, .record = std::move(*record), .text = std::move(text)};
+    if (!error) error = FileError::UNDECODABLE;
 
+    const std::string why = error.message();
     const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error);
     if (!aside) return {.state = Box::State::STUCK, .error = error};
-    printDiagnostic(
-        fmt::format("zelkor: {} is unreadable, and is kept as {}", folder_->pathOf(file), folder_->pathOf(*aside)));
-    return {};
+    printDiagnostic(fmt::format("zelkor: {} is unreadable ({}), and is kept as {}", folder_->pathOf(file), why,
+                                folder_->pathOf(*aside)));
+    return {.keptAs = folder_->pathOf(*aside)};
 }
 
 }  // namespace zelkor

@@ -27,11 +27,12 @@ public:
     // Makes the folder if there is none; one that can't be used is an `Error`.
     explicit Storage(const std::string& folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
-    // What a load could not read, of what was saved.
-    enum class Unread {
-        NOTHING,
-        BOX,  // the backup served instead
-        ALL,  // nothing served
+    // What a load could not use of what was saved.
+    enum class Loss {
+        NONE,
+        LATEST,  // the box, whose backup served instead
+        ALL,     // both were damaged, and are set aside: the box begins anew
+        UNREAD,  // nothing could be read, and it is left as it is: nothing of this launch is saved over it
     };
 
     // Empty when nothing was saved. A damaged box (a larger one, or anything but a plain file, is damaged too) is set
@@ -45,13 +46,14 @@ public:
     // its draft is set aside, and never written through. A failure is told once, until the box saves again.
     bool save(const std::string& name, const Record& record);
 
-    // What the box's last load could not read.
-    Unread unread(const std::string& name) const;
-    // Where the box that could not be read, whose backup served, is to be kept from the first save on; empty when the
-    // folder could not even be listed for a free name.
+    // What the box's last load could not use.
+    Loss loss(const std::string& name) const;
+    // Where the newest of what it could not use is kept, or else is to be kept from the first save on (a box that
+    // could not be read, while its backup served), as `isKeptAside` tells; empty when no name could be had.
     std::string keptAs(const std::string& name) const;
-    // False once the last save failed, and where a load allowed no saves at all.
-    bool isProgressKept() const;
+    bool isKeptAside(const std::string& name) const;
+    // False once the box's last save failed, and where its load allowed no saves at all.
+    bool isKept(const std::string& name) const;
 
     const Folder& folder() const { return *folder_; }
 
@@ -59,10 +61,14 @@ private:
     struct Box;
     // What a launch knows of a box: what its load could not read, and which failure of its saves was told last.
     struct Standing {
-        Unread unread = Unread::NOTHING;
+        Loss loss = Loss::NONE;
         std::string keptAs;
+        bool isKeptAside = false;
+        bool hasLastSaveFailed = false;
         std::set<std::string, std::less<>> told;
     };
+
+    const Standing& standingOf(const std::string& name) const;
 
     Box open(const std::string& file);
     Box openPatiently(const std::string& file);
@@ -72,7 +78,6 @@ private:
     std::shared_ptr<const Folder> folder_;
     std::unique_ptr<Disk> disk_;
     std::map<std::string, Standing, std::less<>> standings_;
-    bool hasLastSaveFailed_ = false;
 };
 
 extern Storage* g_storage;
