@@ -6,9 +6,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Tables name only the fields that differ from their defaults, hence the one warning that is off.
+# Tables name only the fields that differ from their defaults, hence the one warning that is off. The compiler's guess
+# that a value may be used before it is set comes and goes with the optimisation, and at -O3 it flags the strings of
+# designated initialisers: it is shown, but stops no build.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers)
+                    -Wno-missing-field-initializers -Wno-error=maybe-uninitialized)
 
 # Fused multiply-adds would make a seeded game, and the forge's output, differ between processors.
 add_compile_options(-ffp-contract=off)

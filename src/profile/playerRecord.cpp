@@ -54,25 +54,33 @@ void Player::reportUnreadRecord(const std::string& box) {
     const std::string kept =
         keptAs.empty() ? ""
                        : fmt::format(" {} as {}.", g_storage->isKeptAside(box) ? "is kept" : "will be kept", keptAs);
+    // Where what could not be used can't be moved aside either, no save will land.
+    const bool isStuck = g_storage->isStuck(box);
+    const std::string wontSave = " It can't be moved aside either, so this game won't be saved.";
     std::string message;
     switch (g_storage->loss(box)) {
         case Storage::Loss::NONE: return;
         case Storage::Loss::LATEST:
             message = "Your latest progress could not be read, so you go on from the save before it.";
-            if (!kept.empty()) message += " The latest" + kept;
+            if (isStuck) message += wontSave;
+            if (!isStuck && !kept.empty()) message += " The latest" + kept;
             break;
         case Storage::Loss::ALL:
             message = "Your saved progress could not be read, so a new game begins.";
-            if (!kept.empty()) message += " What was saved" + kept;
+            if (isStuck) message += wontSave;
+            if (!isStuck && !kept.empty()) message += " What was saved" + kept;
             break;
         case Storage::Loss::UNREAD:
-            message =
-                "Your saved progress could not be read. It is left untouched, and this game won't be saved. Check "
-                "that its files can be read, then start the game again to go back to your progress.";
-            // Each save that fails says no more than this.
-            wasToldOfFailedSave_ = true;
+            message = "Your saved progress could not be read.";
+            message += kept.empty() ? " It is left untouched"
+                                    : " The latest was damaged, and" + kept + " The save before it is left untouched";
+            message +=
+                ", and this game won't be saved. Check that its files can be read, then start the game again to "
+                "go back to your progress.";
             break;
     }
+    // Each save that fails says no more than this.
+    if (isStuck || g_storage->loss(box) == Storage::Loss::UNREAD) wasToldOfFailedSave_ = true;
     lifetime_.after(0, [this, message] { tell(message); });
 }
 

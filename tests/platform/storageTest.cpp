@@ -216,7 +216,7 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
         EXPECT_EQ(storage.keptAs("box"), kept);
         EXPECT_TRUE(storage.isKeptAside("box"));
         EXPECT_EQ(storage.load("box"), OLD) << "on the next launch too";
-        EXPECT_EQ(storage.loss("box"), Storage::Loss::NONE);
+        EXPECT_EQ(storage.loss("box"), Storage::Loss::LATEST) << "which no save has made anew";
     }
     // With no backup to go on from, the box begins anew, and what was in it is kept.
     writeFile(path, "garbage");
@@ -529,17 +529,24 @@ TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
     // At the bound, the line says which files to move.
     std::vector<int> thousand(MAX_SET_ASIDE);
     std::iota(thousand.begin(), thousand.end(), 1);
-    for (const std::vector<int>& numbers : {std::vector<int>{MAX_ASIDE_NUMBER}, thousand}) {
-        SCOPED_TRACE(fmt::format("{} of them, up to {}", numbers.size(), numbers.back()));
+    struct Bound {
+        std::vector<int> numbers;
+        std::string reason;
+    };
+    for (const auto& [numbers, reason] : {Bound{{MAX_ASIDE_NUMBER}, "no higher number is left to set it aside under"},
+                                          Bound{thousand, "too many files are set aside already"}}) {
+        SCOPED_TRACE(reason);
         for (const std::string& aside : setAsideIn(folder.path())) std::filesystem::remove(folder.path() + "/" + aside);
         for (const int number : numbers) writeFile(fmt::format("{}.unreadable-{}", path, number), "");
         writeFile(path, "sixth");
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(Storage(folder.path()).load("box").empty());
+        Storage launch(folder.path());
+        EXPECT_TRUE(launch.load("box").empty());
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "zelkor: " + path + " can't be read as a record, and can't be moved aside: too many files are set " +
-                      "aside already: move the files " + path + ".unreadable-* out of the folder\n");
+                  "zelkor: " + path + " can't be read as a record, and can't be moved aside: " + reason +
+                      ": move the files " + path + ".unreadable-* out of the folder\n");
         EXPECT_EQ(readFile(path), "sixth");
+        EXPECT_TRUE(launch.isStuck("box"));
     }
 }
 

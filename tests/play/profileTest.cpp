@@ -286,6 +286,7 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
         std::vector<std::string> damaged;
         std::string atStart;
         std::string afterSave;
+        bool isShared = false;  // everyone's, as a temporary folder is, where nobody moves another's files
     };
     const Case cases[] = {
         {"the box, while its backup serves",
@@ -312,6 +313,19 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
          "Your saved progress could not be read. It is left untouched, and this game won't be saved. Check that its "
          "files can be read, then start the game again to go back to your progress.",
          ""},
+        {"the box damaged, and its backup closed",
+         {box + ".bak"},
+         {box},
+         "Your saved progress could not be read. The latest was damaged, and is kept as " + box +
+             ".unreadable-1. The save before it is left untouched, and this game won't be saved.",
+         ""},
+        {"the box damaged, and another's",
+         {},
+         {box},
+         "Your latest progress could not be read, so you go on from the save before it. It can't be moved aside "
+         "either, so this game won't be saved.",
+         "",
+         true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -320,7 +334,11 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
         Storage(folder.path()).save("secrets", {{"maxLevel", 41.0}});
         Storage(folder.path()).save("secrets", {{"maxLevel", 42.0}});
         // The player's own folder, with files in it that he may not read.
-        if (geteuid() == 0) {
+        if (test.isShared && geteuid() != 0) continue;
+        if (test.isShared)
+            std::filesystem::permissions(folder.path(),
+                                         std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        if (geteuid() == 0 && !test.isShared) {
             ASSERT_EQ(chown(folder.path().c_str(), 65534, 65534), 0);
         }
         for (const std::string& file : test.closed) std::filesystem::permissions(file, std::filesystem::perms::none);

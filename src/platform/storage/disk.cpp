@@ -34,6 +34,7 @@ public:
             case FileError::UNDECODABLE: return "can't be decoded";
             case FileError::TOO_MANY_SET_ASIDE: return "too many files are set aside already";
             case FileError::CUT_SHORT: return "the system gave less of it than it measured";
+            case FileError::NO_NUMBER_LEFT: return "no higher number is left to set it aside under";
         }
         return "unknown";
     }
@@ -131,7 +132,7 @@ std::optional<int> nextAsideNumber(const Folder& folder, const std::string& name
         return std::nullopt;
     }
     if (count >= MAX_SET_ASIDE || highest >= MAX_ASIDE_NUMBER) {
-        error = FileError::TOO_MANY_SET_ASIDE;
+        error = count >= MAX_SET_ASIDE ? FileError::TOO_MANY_SET_ASIDE : FileError::NO_NUMBER_LEFT;
         return std::nullopt;
     }
     error.clear();

@@ -17,7 +17,7 @@ namespace zelkor {
 
 // What can be wrong with a file that the system found nothing wrong with.
 // A read that gave fewer bytes than the file measured was cut short by the system, and says nothing of the file.
-enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SET_ASIDE, CUT_SHORT };
+enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SET_ASIDE, CUT_SHORT, NO_NUMBER_LEFT };
 
 const std::error_category& fileCategory();
 std::error_code make_error_code(FileError error);
@@ -116,7 +116,7 @@ inline constexpr int MAX_ASIDE_NUMBER = 999'999;
 
 // The name that what stands at the name would be set aside under now: `<name>.unreadable-N`, one past the highest N in
 // the folder, or taken by this open of it, so that the highest is the newest. With `MAX_SET_ASIDE` of them there, or
-// none higher left, there is none, and the error is `FileError::TOO_MANY_SET_ASIDE`.
+// none higher left, there is none, and the error is `FileError::TOO_MANY_SET_ASIDE` or `FileError::NO_NUMBER_LEFT`.
 std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error);
 // Moves what stands at the name to `asideName`, and answers that.
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);

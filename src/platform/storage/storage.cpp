@@ -58,7 +58,7 @@ bool isSystemFailure(std::error_code error) {
 
 // Why; and where that is too many things set aside at the path, which of them to move away to make room.
 std::string reasonOf(std::error_code error, const std::string& setAsideAt) {
-    if (error != FileError::TOO_MANY_SET_ASIDE) return error.message();
+    if (error != FileError::TOO_MANY_SET_ASIDE && error != FileError::NO_NUMBER_LEFT) return error.message();
     return fmt::format("{}: move the files {}.unreadable-* out of the folder", error.message(), setAsideAt);
 }
 
@@ -126,14 +126,20 @@ Record Storage::load(const std::string& name) {
     Box old = openPatiently(backup);
     if (old.state == Box::State::GOOD) {
         std::string served = fmt::format("zelkor: using the backup {}", folder_->pathOf(backup));
-        if (box.isLost()) standing.loss = Loss::LATEST;
+        // Even a box that is simply gone was the latest.
+        standing.loss = Loss::LATEST;
         standing.keptAs = box.keptAs;
         standing.isKeptAside = !box.keptAs.empty();
+        standing.isStuck = box.state == Box::State::STUCK;
         std::error_code error;
         if (box.isUnread()) {
             if (const std::optional<std::string> aside = asideName(*folder_, file, error)) {
                 standing.keptAs = folder_->pathOf(*aside);
                 served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), standing.keptAs);
+            } else {
+                standing.isStuck = true;
+                served += fmt::format(", but {} can't be moved aside: {}", folder_->pathOf(file),
+                                      reasonOf(error, folder_->pathOf(file)));
             }
         }
         for (const std::string& line : unread) printDiagnostic(line);
@@ -144,12 +150,15 @@ Record Storage::load(const std::string& name) {
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
         standing.loss = Loss::UNREAD;
+        standing.keptAs = box.keptAs;
+        standing.isKeptAside = !box.keptAs.empty();
         unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
                                      unread.size() == 1 ? "it" : "they");
     } else if (box.isLost() || old.isLost()) {
         standing.loss = Loss::ALL;
         standing.keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
         standing.isKeptAside = !standing.keptAs.empty();
+        standing.isStuck = box.state == Box::State::STUCK;
     }
     for (const std::string& line : unread) printDiagnostic(line);
     return {};
@@ -187,6 +196,10 @@ bool Storage::isKeptAside(const std::string& name) const {
     return standingOf(name).isKeptAside;
 }
 
+bool Storage::isStuck(const std::string& name) const {
+    return standingOf(name).isStuck;
+}
+
 bool Storage::isKept(const std::string& name) const {
     const Standing& standing = standingOf(name);
     return !standing.hasLastSaveFailed && standing.loss != Loss::UNREAD;
@@ -205,7 +218,10 @@ std::optional<std::string> Storage::write(const std::string& file, const std::st
                                             folder_->pathOf(*aside)));
             }
         }
-        if (error) return cantSave(*folder_, file, error, folder_->pathOf(file));
+        if (error) {
+            return fmt::format("zelkor: can't save {}, which could not be read, as it can't be moved aside: {}",
+                               folder_->pathOf(file), reasonOf(error, folder_->pathOf(file)));
+        }
         standing.isKeptAside = true;
     }
 

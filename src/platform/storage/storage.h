@@ -52,6 +52,8 @@ public:
     // could not be read, while its backup served), as `isKeptAside` tells; empty when no name could be had.
     std::string keptAs(const std::string& name) const;
     bool isKeptAside(const std::string& name) const;
+    // What it could not use can't be moved aside either, so that its saves will fail.
+    bool isStuck(const std::string& name) const;
     // False once the box's last save failed, and where its load allowed no saves at all.
     bool isKept(const std::string& name) const;
 
@@ -64,6 +66,7 @@ private:
         Loss loss = Loss::NONE;
         std::string keptAs;
         bool isKeptAside = false;
+        bool isStuck = false;
         bool hasLastSaveFailed = false;
         std::set<std::string, std::less<>> told;
     };
