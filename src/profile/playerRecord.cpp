@@ -50,15 +50,16 @@ void Player::applyDemoLevels() {
 
 // The lines for whoever started the game say what could not be read, and where; the player hears what it means.
 void Player::reportUnreadRecord(const std::string& box) {
-    const std::string keptAs = g_storage->keptAs(box);
+    const Storage::Report& report = g_storage->report(box);
     const std::string kept =
-        keptAs.empty() ? ""
-                       : fmt::format(" {} as {}.", g_storage->isKeptAside(box) ? "is kept" : "will be kept", keptAs);
+        report.keptAs.empty()
+            ? ""
+            : fmt::format(" {} as {}.", report.isKeptAside ? "is kept" : "will be kept", report.keptAs);
     // Where what could not be used can't be moved aside either, no save will land.
-    const bool isStuck = g_storage->isStuck(box);
+    const bool isStuck = report.isStuck;
     const std::string wontSave = " It can't be moved aside either, so this game won't be saved.";
     std::string message;
-    switch (g_storage->loss(box)) {
+    switch (report.loss) {
         case Storage::Loss::NONE: return;
         case Storage::Loss::LATEST:
             message = "Your latest progress could not be read, so you go on from the save before it.";
@@ -80,7 +81,7 @@ void Player::reportUnreadRecord(const std::string& box) {
             break;
     }
     // Each save that fails says no more than this.
-    if (isStuck || g_storage->loss(box) == Storage::Loss::UNREAD) wasToldOfFailedSave_ = true;
+    if (isStuck || report.loss == Storage::Loss::UNREAD) wasToldOfFailedSave_ = true;
     lifetime_.after(0, [this, message] { tell(message); });
 }
 

@@ -212,11 +212,11 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
                   "zelkor: " + path + " is unreadable (can't be decoded), and " + "is kept as " + kept +
                       "\nzelkor: using the backup " + path + ".bak\n");
         EXPECT_EQ(readFile(kept), garbage);
-        EXPECT_EQ(storage.loss("box"), Storage::Loss::LATEST);
-        EXPECT_EQ(storage.keptAs("box"), kept);
-        EXPECT_TRUE(storage.isKeptAside("box"));
+        EXPECT_EQ(storage.report("box").loss, Storage::Loss::LATEST);
+        EXPECT_EQ(storage.report("box").keptAs, kept);
+        EXPECT_TRUE(storage.report("box").isKeptAside);
         EXPECT_EQ(storage.load("box"), OLD) << "on the next launch too";
-        EXPECT_EQ(storage.loss("box"), Storage::Loss::LATEST) << "which no save has made anew";
+        EXPECT_EQ(storage.report("box").loss, Storage::Loss::LATEST) << "which no save has made anew";
     }
     // With no backup to go on from, the box begins anew, and what was in it is kept.
     writeFile(path, "garbage");
@@ -224,8 +224,8 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(storage.load("box").empty());
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(storage.loss("box"), Storage::Loss::ALL);
-    EXPECT_EQ(storage.keptAs("box"), path + ".unreadable-" + std::to_string(++number));
+    EXPECT_EQ(storage.report("box").loss, Storage::Loss::ALL);
+    EXPECT_EQ(storage.report("box").keptAs, path + ".unreadable-" + std::to_string(++number));
     EXPECT_TRUE(storage.save("box", NEW));
     EXPECT_TRUE(storage.isKept("box"));
 }
@@ -361,7 +361,7 @@ TEST_F(StorageTest, ACallThatFailsOnceAtLaunchIsTriedAgain) {
         Storage launch(folder.path(), std::make_unique<FlakyDisk>(once));
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), NEW);
-        EXPECT_EQ(launch.loss("box"), Storage::Loss::NONE);
+        EXPECT_EQ(launch.report("box").loss, Storage::Loss::NONE);
         EXPECT_TRUE(launch.save("box", PLAYED));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made";
@@ -455,9 +455,9 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), test.playedOn);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
-        EXPECT_EQ(launch.loss("box"), test.loss);
-        EXPECT_EQ(launch.keptAs("box"), test.loss == Storage::Loss::LATEST ? kept : "");
-        EXPECT_FALSE(launch.isKeptAside("box")) << "before the first save";
+        EXPECT_EQ(launch.report("box").loss, test.loss);
+        EXPECT_EQ(launch.report("box").keptAs, test.loss == Storage::Loss::LATEST ? kept : "");
+        EXPECT_FALSE(launch.report("box").isKeptAside) << "before the first save";
         testing::internal::CaptureStderr();
         for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
@@ -546,7 +546,7 @@ TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
                   "zelkor: " + path + " can't be read as a record, and can't be moved aside: " + reason +
                       ": move the files " + path + ".unreadable-* out of the folder\n");
         EXPECT_EQ(readFile(path), "sixth");
-        EXPECT_TRUE(launch.isStuck("box"));
+        EXPECT_TRUE(launch.report("box").isStuck);
     }
 }
 
@@ -603,6 +603,17 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
               "zelkor: " + box + " can't be read as a record, and can't be moved aside: File name too long\n");
     EXPECT_EQ(readFile(box), "garbage");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    // And so it does beside a backup that serves.
+    writeFile(box + ".bak", R"({"level": 3})");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(storage.load(longest), (Record{{"level", 3.0}}));
+    EXPECT_FALSE(storage.save(longest, NEW));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelkor: " + box + " can't be read as a record, and can't be moved aside: File name too long\n" +
+                  "zelkor: using the backup " + box + ".bak\n");
+    EXPECT_TRUE(storage.report(longest).isStuck);
+    EXPECT_EQ(readFile(box), "garbage");
 }
 
 TEST_F(StorageTest, ARecordTooLargeToBeReadAgainIsNeverWritten) {

@@ -127,17 +127,19 @@ Record Storage::load(const std::string& name) {
     if (old.state == Box::State::GOOD) {
         std::string served = fmt::format("zelkor: using the backup {}", folder_->pathOf(backup));
         // Even a box that is simply gone was the latest.
-        standing.loss = Loss::LATEST;
-        standing.keptAs = box.keptAs;
-        standing.isKeptAside = !box.keptAs.empty();
-        standing.isStuck = box.state == Box::State::STUCK;
+        Report& report = standing.report;
+        report = {.loss = Loss::LATEST,
+                  .keptAs = box.keptAs,
+                  .isKeptAside = !box.keptAs.empty(),
+                  .isStuck = box.state == Box::State::STUCK};
+        standing.keepsBoxAtFirstSave = box.isUnread();
         std::error_code error;
         if (box.isUnread()) {
             if (const std::optional<std::string> aside = asideName(*folder_, file, error)) {
-                standing.keptAs = folder_->pathOf(*aside);
-                served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), standing.keptAs);
+                report.keptAs = folder_->pathOf(*aside);
+                served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), report.keptAs);
             } else {
-                standing.isStuck = true;
+                report.isStuck = true;
                 served += fmt::format(", but {} can't be moved aside: {}", folder_->pathOf(file),
                                       reasonOf(error, folder_->pathOf(file)));
             }
@@ -149,16 +151,15 @@ Record Storage::load(const std::string& name) {
     if (old.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, backup, old.error));
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
-        standing.loss = Loss::UNREAD;
-        standing.keptAs = box.keptAs;
-        standing.isKeptAside = !box.keptAs.empty();
+        standing.report = {.loss = Loss::UNREAD, .keptAs = box.keptAs, .isKeptAside = !box.keptAs.empty()};
         unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
                                      unread.size() == 1 ? "it" : "they");
     } else if (box.isLost() || old.isLost()) {
-        standing.loss = Loss::ALL;
-        standing.keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
-        standing.isKeptAside = !standing.keptAs.empty();
-        standing.isStuck = box.state == Box::State::STUCK;
+        const std::string& keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
+        standing.report = {.loss = Loss::ALL,
+                           .keptAs = keptAs,
+                           .isKeptAside = !keptAs.empty(),
+                           .isStuck = box.state == Box::State::STUCK};
     }
     for (const std::string& line : unread) printDiagnostic(line);
     return {};
@@ -168,7 +169,7 @@ bool Storage::save(const std::string& name, const Record& record) {
     Standing& standing = standings_[name];
     standing.hasLastSaveFailed = true;
     // As its load said, nothing is written over what it could not read.
-    if (standing.loss == Loss::UNREAD) return false;
+    if (standing.report.loss == Loss::UNREAD) return false;
     if (const std::optional<std::string> failure = write(fileOf(name), encode(record), standing)) {
         tell(standing.told, *failure);
         return false;
@@ -184,45 +185,35 @@ const Storage::Standing& Storage::standingOf(const std::string& name) const {
     return standing == standings_.end() ? NEVER_LOADED : standing->second;
 }
 
-Storage::Loss Storage::loss(const std::string& name) const {
-    return standingOf(name).loss;
-}
-
-std::string Storage::keptAs(const std::string& name) const {
-    return standingOf(name).keptAs;
-}
-
-bool Storage::isKeptAside(const std::string& name) const {
-    return standingOf(name).isKeptAside;
-}
-
-bool Storage::isStuck(const std::string& name) const {
-    return standingOf(name).isStuck;
+const Storage::Report& Storage::report(const std::string& name) const {
+    return standingOf(name).report;
 }
 
 bool Storage::isKept(const std::string& name) const {
     const Standing& standing = standingOf(name);
-    return !standing.hasLastSaveFailed && standing.loss != Loss::UNREAD;
+    return !standing.hasLastSaveFailed && standing.report.loss != Loss::UNREAD;
 }
 
 std::optional<std::string> Storage::write(const std::string& file, const std::string& text, Standing& standing) {
     // What load would refuse is not worth the old box that it would replace.
     if (text.size() > MAX_BOX_BYTES) return cantSave(*folder_, file, FileError::TOO_LARGE);
 
-    if (standing.loss == Loss::LATEST && !standing.isKeptAside) {
+    if (standing.keepsBoxAtFirstSave) {
         // The record grew from the backup, so the box that could not be read is kept whole beside it, unread still.
         std::error_code error;
         if (kindAt(*folder_, file, *disk_, error) != FileKind::NOTHING) {
             if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
+                standing.report.keptAs = folder_->pathOf(*aside);
+                standing.report.isKeptAside = true;
                 printDiagnostic(fmt::format("zelkor: {}, which could not be read, is kept as {}", folder_->pathOf(file),
-                                            folder_->pathOf(*aside)));
+                                            standing.report.keptAs));
             }
         }
         if (error) {
             return fmt::format("zelkor: can't save {}, which could not be read, as it can't be moved aside: {}",
                                folder_->pathOf(file), reasonOf(error, folder_->pathOf(file)));
         }
-        standing.isKeptAside = true;
+        standing.keepsBoxAtFirstSave = false;
     }
 
     const Box previous = open(file);

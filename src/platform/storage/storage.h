@@ -34,6 +34,15 @@ public:
         ALL,     // both were damaged, and are set aside: the box begins anew
         UNREAD,  // nothing could be read, and it is left as it is: nothing of this launch is saved over it
     };
+    struct Report {
+        Loss loss = Loss::NONE;
+        // Where the newest of what it could not use is kept, or else is to be kept from the first save on (a box that
+        // could not be read, while its backup served), as `isKeptAside` tells; empty when no name could be had.
+        std::string keptAs;
+        bool isKeptAside = false;
+        // What it could not use can't be moved aside either, so that its saves will fail.
+        bool isStuck = false;
+    };
 
     // Empty when nothing was saved. A damaged box (a larger one, or anything but a plain file, is damaged too) is set
     // aside, never overwritten, and its backup is used. What the system fails to read, or even to check, is tried
@@ -47,13 +56,7 @@ public:
     bool save(const std::string& name, const Record& record);
 
     // What the box's last load could not use.
-    Loss loss(const std::string& name) const;
-    // Where the newest of what it could not use is kept, or else is to be kept from the first save on (a box that
-    // could not be read, while its backup served), as `isKeptAside` tells; empty when no name could be had.
-    std::string keptAs(const std::string& name) const;
-    bool isKeptAside(const std::string& name) const;
-    // What it could not use can't be moved aside either, so that its saves will fail.
-    bool isStuck(const std::string& name) const;
+    const Report& report(const std::string& name) const;
     // False once the box's last save failed, and where its load allowed no saves at all.
     bool isKept(const std::string& name) const;
 
@@ -63,10 +66,9 @@ private:
     struct Box;
     // What a launch knows of a box: what its load could not read, and which failure of its saves was told last.
     struct Standing {
-        Loss loss = Loss::NONE;
-        std::string keptAs;
-        bool isKeptAside = false;
-        bool isStuck = false;
+        Report report;
+        // The box could not be read, and the record grows from its backup.
+        bool keepsBoxAtFirstSave = false;
         bool hasLastSaveFailed = false;
         std::set<std::string, std::less<>> told;
     };
