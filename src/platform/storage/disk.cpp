@@ -74,6 +74,17 @@ std::error_code checkPlainFile(const struct stat& about, std::uintmax_t limit) {
     return {};
 }
 
+// A plain file of at most the limit at a path, opened, and what it measured then; or nothing and why.
+FileHandle openMeasured(const std::string& path, std::uintmax_t limit, struct stat& about, std::error_code& error) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) {
+        error = lastError();
+        return FileHandle();
+    }
+    error = checkPlainFile(about, limit);
+    return error ? FileHandle() : std::move(file);
+}
+
 // The whole of an open file that measured `size` bytes, of which the limit is the most that is taken.
 std::error_code readAll(Disk& disk, const FileHandle& file, std::uintmax_t size, std::uintmax_t limit,
                         std::string& content) {
@@ -365,10 +376,9 @@ std::optional<Folder> openFolderIn(const Folder& folder, const std::string& name
 }
 
 std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
-    const FileHandle file = openPlainFile(path, limit, error);
-    Disk disk;
     struct stat about {};
-    if (!error) error = disk.measure(file, about);
+    const FileHandle file = openMeasured(path, limit, about, error);
+    Disk disk;
     std::string content;
     if (!error) error = readAll(disk, file, static_cast<std::uintmax_t>(about.st_size), limit, content);
     if (error) return std::nullopt;
@@ -376,14 +386,8 @@ std::optional<std::string> readPlainFile(const std::string& path, std::uintmax_t
 }
 
 FileHandle openPlainFile(const std::string& path, std::uintmax_t limit, std::error_code& error) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat about {};
-    if (!file.isOpen() || ::fstat(file.get(), &about) != 0) {
-        error = lastError();
-        return FileHandle();
-    }
-    error = checkPlainFile(about, limit);
-    return error ? FileHandle() : std::move(file);
+    return openMeasured(path, limit, about, error);
 }
 
 }  // namespace zelkor
