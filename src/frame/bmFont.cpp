@@ -8,6 +8,7 @@
 #include "platform/cutText.h"
 #include "platform/display/stage.h"
 #include "platform/input/input.h"
+#include "platform/utf8.h"
 
 namespace zelkor {
 
@@ -18,9 +19,23 @@ namespace {
 constexpr char POWER_SIGN = '@';
 constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
 
+// Pairs are kerned by their Latin-1 codes; the mark kerns with nothing.
+double kerning(const FontFile& font, char32_t first, char32_t second) {
+    if (first >= font.chars.size() || second >= font.chars.size()) return 0;
+    const auto pair = font.kernings.find({static_cast<unsigned char>(first), static_cast<unsigned char>(second)});
+    return pair == font.kernings.end() ? 0 : pair->second;
+}
+
 const BMFont* orDefault(const BMFont* font) {
     if (!font && !g_BMFont) throw Error("no font is loaded");
     return font ? font : g_BMFont;
+}
+
+// How many bytes the first `count` letters take.
+std::size_t lettersUpTo(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) takeLetter(rest);
+    return text.size() - rest.size();
 }
 
 // Stands in for the application's key handler while a text is being typed.
@@ -48,9 +63,9 @@ struct TextEntry {
         std::string text = target->text();
         if (key.size() == 1) text += key;
         if (key == "space") text += ' ';
-        if (key == "deleteBack" && !text.empty()) text.pop_back();
+        if (key == "deleteBack" && !text.empty()) text.resize(lettersUpTo(text, letterCount(text) - 1));
         if (options.filter) text = options.filter(text);
-        target->setText(text.substr(0, options.max));
+        target->setText(text.substr(0, lettersUpTo(text, options.max)));
     }
 
     void finish() const {
@@ -111,16 +126,16 @@ void BMText::build() {
 
     Vec2 pen;  // in pixels of the font
     double widest = 0;
-    std::optional<unsigned char> previous;
-    for (const unsigned char code : text_) {
-        if (code == '\n') {
+    std::optional<char32_t> previous;
+    for (std::string_view rest = text_; !rest.empty();) {
+        const char32_t letter = takeLetter(rest);
+        if (letter == '\n') {
             pen = {0, pen.y + font_->lineHeight};
-        } else if (const auto& metrics = font_->chars[code]) {
+        } else if (const FontFile::Glyph* metrics = font_->glyphOf(letter)) {
             if (metrics->frame) {
-                const auto kerning = previous ? font_->kernings.find({*previous, code}) : font_->kernings.end();
-                if (kerning != font_->kernings.end()) pen.x += kerning->second;
-                addGlyph(static_cast<char>(code), *metrics, pen);
-                previous = code;
+                pen.x += previous ? kerning(*font_, *previous, letter) : 0;
+                addGlyph(letter, *metrics, pen);
+                previous = letter;
             }
             pen.x += metrics->xadvance + font_->outline.value_or(0);
             widest = std::max(widest, pen.x);
@@ -138,7 +153,7 @@ void BMText::build() {
     shiftChildren(-alignmentShift());
 }
 
-void BMText::addGlyph(char letter, const FontFile::Glyph& metrics, Vec2 pen) {
+void BMText::addGlyph(char32_t letter, const FontFile::Glyph& metrics, Vec2 pen) {
     Glyph& glyph = add<Glyph>(font_->spritesheets.at(metrics.page), *metrics.frame, letter);
     glyph.setScale(font_->scale);
     glyph.place(Anchor::TOP_LEFT, (pen + metrics.offset - Vec2{0, font_->base}) * font_->scale);

@@ -59,14 +59,15 @@ struct TextInputOptions {
     std::size_t max = 32;
 };
 
-// Lines break only at newlines. The origin lies on the first baseline.
+// Lines break only at newlines. The origin lies on the first baseline. Text is UTF-8: a letter that the font has no
+// glyph for, such as one beyond Latin-1 or a byte that begins none, is drawn as the font's mark.
 class BMText : public Text {
 public:
     class Glyph : public Image {
     public:
-        Glyph(const Sheet& sheet, int frame, char character) : Image(sheet, frame), letter(character) {}
+        Glyph(const Sheet& sheet, int frame, char32_t character) : Image(sheet, frame), letter(character) {}
 
-        const char letter;
+        const char32_t letter;  // the letter of the text, also where the font's mark stands for it
     };
 
     explicit BMText(TextValue text = {}, const BMFont* font = nullptr);
@@ -86,7 +87,7 @@ public:
 
 private:
     void build();
-    void addGlyph(char letter, const FontFile::Glyph& metrics, Vec2 pen);
+    void addGlyph(char32_t letter, const FontFile::Glyph& metrics, Vec2 pen);
     void applyTint();
     void shiftChildren(double distance);
     double alignmentShift() const;

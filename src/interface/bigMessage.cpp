@@ -4,6 +4,7 @@
 #include "arena/game.h"
 #include "combat/hero.h"
 #include "platform/display/stage.h"
+#include "platform/utf8.h"
 
 namespace zelkor {
 namespace {
@@ -34,7 +35,7 @@ private:
             BMText& text = add<BMText>(line, g_headerFont);
             text.setTextColor(color);
             text.place(Anchor::CENTER, center);
-            if (line.size() > LONGEST_FULL_SIZE_LINE) text.setScale(0.7);
+            if (letterCount(line) > LONGEST_FULL_SIZE_LINE) text.setScale(0.7);
             center.y += LINE_HEIGHT;
         }
     }

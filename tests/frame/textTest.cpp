@@ -1,5 +1,7 @@
 #include "frame/kitTest.h"
 
+#include "platform/utf8.h"
+
 namespace zelkor {
 namespace {
 
@@ -23,12 +25,49 @@ protected:
     }
 };
 
-TEST_F(TextTest, KernsAcrossSpacesAndLinesAndSkipsUnknownCharacters) {
-    const BMText& text = layer.add<BMText>(
-        "A \xff"
-        "BA\nB",
-        &font);
+TEST_F(TextTest, KernsAcrossSpacesAndLines) {
+    const BMText& text = layer.add<BMText>("A BA\nB", &font);
     EXPECT_EQ(positions(text.glyphs()), (std::vector<Vec2>{{0, -10}, {12, -10}, {22, -10}, {-2, 10}}));
+}
+
+TEST_F(TextTest, EachLetterIsDrawnWithItsOwnGlyphOrElseTheMark) {
+    const BMText& text = NEWTEXT(layer,
+                                 "é日\xff"
+                                 "A");
+    ASSERT_EQ(text.glyphs().size(), 4);
+    const std::vector<char32_t> letters{0xe9, 0x65e5, NOT_A_LETTER, 'A'};
+    const std::vector<int> frames{*g_whiteFont->chars[0xe9]->frame, *g_whiteFont->mark->frame,
+                                  *g_whiteFont->mark->frame, *g_whiteFont->chars['A']->frame};
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        EXPECT_EQ(text.glyphs()[index]->letter, letters[index]);
+        EXPECT_EQ(text.glyphs()[index]->frame(), frames[index]);
+    }
+
+    // The mark kerns with nothing. Without one, what the font lacks is left out, and its neighbours kern.
+    BMFont marked = font;
+    marked.mark = FontFile::Glyph{.xadvance = 12, .frame = 1};
+    EXPECT_EQ(positions(layer.add<BMText>("A日B", &marked).glyphs()),
+              (std::vector<Vec2>{{0, -10}, {10, -10}, {16, -10}}));
+    EXPECT_EQ(positions(layer.add<BMText>("A日B", &font).glyphs()), (std::vector<Vec2>{{0, -10}, {8, -10}}));
+}
+
+TEST_F(TextTest, EveryFontHasEveryLetterOfLatin1AndTheMark) {
+    for (const BMFont* each : {g_whiteFont, g_grayFont, g_whiteSmallFont, g_headerFont}) {
+        ASSERT_TRUE(each->mark && each->mark->frame);
+        for (char32_t letter = 0xc0; letter <= 0xff; ++letter) {
+            // × and ÷ are signs.
+            if (letter == 0xd7 || letter == 0xf7) continue;
+            EXPECT_TRUE(each->chars[letter] && each->chars[letter]->frame) << std::uint32_t{letter};
+        }
+        // An accented capital stands on the line of its letter and reaches above it, all of it in its glyph.
+        const auto reach = [each](char32_t letter) {
+            const FontFile::Glyph& glyph = *each->chars[letter];
+            const double top = glyph.offset.y;
+            return std::pair(top, top + each->spritesheets.at(glyph.page).frameSize(*glyph.frame).y);
+        };
+        EXPECT_LT(reach(0xc9).first, reach('E').first);
+        EXPECT_EQ(reach(0xc9).second, reach('E').second);
+    }
 }
 
 TEST_F(TextTest, TrailingSpacesCountAndAlignmentOutlastsAChangeOfText) {
@@ -76,10 +115,11 @@ TEST_F(TextTest, TypingBorrowsTheKeyboardAndGivesItBack) {
     int otherKeys = 0;
     g_input->onKey = [&](const KeyEvent&) { return ++otherKeys > 0; };
     std::string typed;
-    BMText& text = NEWTEXT(layer, "a");
+    // The longest text counts letters, not bytes.
+    BMText& text = NEWTEXT(layer, "é");
     text.input([&](const std::string& answer) { typed = answer; }, {.max = 3});
     for (const char* key : {"x", "deleteBack", "space", "b", "c", "enter"}) pressKey(key);
-    EXPECT_EQ(typed, "a b");
+    EXPECT_EQ(typed, "é b");
     EXPECT_EQ(otherKeys, 0);
 
     text.input({});

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/utf8.h"
+
 namespace zelkor {
 namespace {
 
@@ -14,11 +16,13 @@ std::string charLine(const std::string& fields) {
     return "char x=2 y=4 width=10 height=20 xoffset=1 yoffset=-4 xadvance=8 page=0 " + fields + "\n";
 }
 
-TEST(FontFileTest, ReadsMetricsGlyphsAndKerningAndSkipsWideCharacters) {
-    const FontFile font = parseFontFile(
-        HEAD + "chars count=4\n" + charLine("id=32 width=0") + charLine("id=321") + charLine("id=66") +
-            charLine("id=255 height=7") + "kerning first=321 second=66 amount=5\nkerning first=66 second=255 amount=-2",
-        "Fonts/");
+TEST(FontFileTest, ReadsMetricsGlyphsTheMarkAndKerningAndSkipsWideCharacters) {
+    const FontFile font =
+        parseFontFile(HEAD + "chars count=5\n" + charLine("id=32 width=0") + charLine("id=321") + charLine("id=66") +
+                          charLine("id=255 height=7") + charLine("id=65533 xadvance=9") +
+                          "kerning first=321 second=66 amount=5\nkerning first=66 second=255 amount=-2\n"
+                          "kerning first=66 second=65533 amount=1",
+                      "Fonts/");
     EXPECT_EQ(font.lineHeight, 32);
     EXPECT_EQ(font.base, 16);
     EXPECT_EQ(font.outline, 2);
@@ -29,6 +33,10 @@ TEST(FontFileTest, ReadsMetricsGlyphsAndKerningAndSkipsWideCharacters) {
     EXPECT_EQ(font.spritesheets.at(0).path(), "Fonts/a b.png");
     EXPECT_EQ(font.spritesheets.at(0).frameSize(2), Vec2(10, 7));
     EXPECT_THAT(font.kernings, testing::ElementsAre(testing::Pair(testing::Pair('B', 255), -2)));
+    // It stands for whatever has no glyph of its own.
+    EXPECT_EQ(font.mark->frame, 3);
+    EXPECT_EQ(font.glyphOf('B'), &*font.chars['B']);
+    for (const char32_t letter : {U'A', U'\t', U'日', NOT_A_LETTER}) EXPECT_EQ(font.glyphOf(letter), &*font.mark);
 }
 
 TEST(FontFileTest, AMalformedOrMissingFileIsAnError) {

@@ -10,6 +10,7 @@
 #include "platform/cutText.h"
 #include "platform/error.h"
 #include "platform/resources.h"
+#include "platform/utf8.h"
 
 namespace zelkor {
 namespace {
@@ -107,7 +108,8 @@ private:
 
     void addChar(const Fields& fields) {
         const std::optional<unsigned char> letter = fields.character("id");
-        if (!letter) return;
+        const bool isMark = !letter && fields.number<long long>("id") == NOT_A_LETTER;
+        if (!letter && !isMark) return;
         FontFile::Glyph glyph{.offset = {fields.number("xoffset"), fields.number("yoffset")},
                               .xadvance = fields.number("xadvance")};
         const Vec2 size{fields.number("width"), fields.number("height")};
@@ -119,7 +121,7 @@ private:
             frames.push_back({corner.x, corner.y, corner.x + size.x, corner.y + size.y});
             glyph.frame = static_cast<int>(frames.size());
         }
-        font_.chars[*letter] = glyph;
+        (isMark ? font_.mark : font_.chars[*letter]) = glyph;
     }
 
     void addKerning(const Fields& fields) {
@@ -134,6 +136,11 @@ private:
 };
 
 }  // namespace
+
+const FontFile::Glyph* FontFile::glyphOf(char32_t letter) const {
+    if (letter < chars.size() && chars[letter]) return &*chars[letter];
+    return mark ? &*mark : nullptr;
+}
 
 FontFile parseFontFile(std::string_view text, std::string_view folder) {
     FontReader reader;

@@ -26,10 +26,16 @@ struct FontFile {
     std::optional<double> outline;
     std::vector<Sheet> spritesheets;
     std::array<std::optional<Glyph>, 256> chars;
+    // Stands for every letter that has no glyph of its own: its char line is that of U+FFFD.
+    std::optional<Glyph> mark;
     std::map<std::pair<unsigned char, unsigned char>, double> kernings;
+
+    // The glyph of a letter, or else the mark; none only when the font has no mark.
+    const Glyph* glyphOf(char32_t letter) const;
 };
 
-// `folder` is the resource folder of the page images. Characters above 255 are skipped; a malformed file is an `Error`.
+// `folder` is the resource folder of the page images. Characters above 255 but the mark are skipped, as are kernings
+// with them; a malformed file is an `Error`.
 FontFile parseFontFile(std::string_view text, std::string_view folder);
 FontFile readFontFile(std::string_view folder, std::string_view file);
 

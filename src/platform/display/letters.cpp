@@ -1,35 +1,81 @@
 #include "platform/display/letters.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "platform/display/painter.h"
 #include "platform/display/stage.h"
+#include "platform/utf8.h"
 
 namespace zelkor {
 namespace {
 
-const std::optional<FontFile::Glyph>& glyphOf(const FontFile& font, char character) {
-    return font.chars[static_cast<unsigned char>(character)];
-}
-
 // A word too long for a line, such as a web address, breaks after one of these where it can.
 constexpr std::string_view BREAKS_AFTER = "/.-?=&";
 
+double advanceOf(const FontFile& font, char32_t letter) {
+    const FontFile::Glyph* glyph = font.glyphOf(letter);
+    return glyph ? glyph->xadvance : 0;
+}
+
+// "unreadable-1" broken after its '-' would show "1." at the head of a line, where it reads as a list.
+bool isHyphenBeforeDigit(std::string_view paragraph, std::size_t index) {
+    const bool isBeforeDigit =
+        index + 1 < paragraph.size() && paragraph[index + 1] >= '0' && paragraph[index + 1] <= '9';
+    return paragraph[index] == '-' && isBeforeDigit;
+}
+
+bool isBreakAfter(std::string_view paragraph, std::size_t index) {
+    return BREAKS_AFTER.find(paragraph[index]) != std::string_view::npos && !isHyphenBeforeDigit(paragraph, index);
+}
+
 // How much of a paragraph goes on its first line.
 std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, double maxWidth) {
-    if (measure(font, paragraph) <= maxWidth) return paragraph.size();
-    std::size_t fitting = 1;
-    while (fitting < paragraph.size() && measure(font, paragraph.substr(0, fitting + 1)) <= maxWidth) ++fitting;
+    // At least one letter, however narrow the line.
+    std::size_t fitting = 0;
+    double width = 0;
+    for (std::string_view rest = paragraph; !rest.empty(); fitting = paragraph.size() - rest.size()) {
+        width += advanceOf(font, takeLetter(rest));
+        if (fitting > 0 && width > maxWidth) break;
+    }
+    if (fitting == paragraph.size()) return fitting;
     if (const std::size_t space = paragraph.rfind(' ', fitting); space != std::string_view::npos) return space;
-    const std::size_t mark = paragraph.substr(0, fitting).find_last_of(BREAKS_AFTER);
-    return mark == std::string_view::npos ? fitting : mark + 1;
+    // The separators are single bytes, so a break after one never splits a letter.
+    for (std::size_t mark = fitting; mark > 0; --mark) {
+        if (isBreakAfter(paragraph, mark - 1)) return mark;
+    }
+    // Anywhere else, but still not between the hyphen and its number.
+    return fitting > 1 && isHyphenBeforeDigit(paragraph, fitting - 1) ? fitting - 1 : fitting;
+}
+
+struct Reach {
+    double top = 0;
+    double bottom = 0;
+};
+
+std::optional<Reach> reachOf(const FontFile& font, const FontFile::Glyph* glyph) {
+    if (!glyph || !glyph->frame) return std::nullopt;
+    const double top = glyph->offset.y;
+    return Reach{top, top + font.spritesheets.at(static_cast<std::size_t>(glyph->page)).frameSize(*glyph->frame).y};
+}
+
+Reach reachOf(const FontFile& font, std::string_view line) {
+    Reach reach{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    while (!line.empty()) {
+        if (const auto letter = reachOf(font, font.glyphOf(takeLetter(line)))) {
+            reach = {std::min(reach.top, letter->top), std::max(reach.bottom, letter->bottom)};
+        }
+    }
+    return reach;
 }
 
 }  // namespace
 
 double measure(const FontFile& font, std::string_view line) {
     double width = 0;
-    for (const char character : line) {
-        if (const auto& glyph = glyphOf(font, character)) width += glyph->xadvance;
-    }
+    while (!line.empty()) width += advanceOf(font, takeLetter(line));
     return width;
 }
 
@@ -43,9 +89,25 @@ std::vector<std::string_view> breakIntoLines(const FontFile& font, std::string_v
     return lines;
 }
 
+double lineSpacing(const FontFile& font, const std::vector<std::string_view>& lines) {
+    Reach plain{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (char32_t letter = ' '; letter <= '~'; ++letter) {
+        if (const auto reach = reachOf(font, font.chars[letter] ? &*font.chars[letter] : nullptr)) {
+            plain = {std::min(plain.top, reach->top), std::max(plain.bottom, reach->bottom)};
+        }
+    }
+    if (!std::isfinite(plain.top)) return font.lineHeight;
+    double extra = 0;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const double overlap = reachOf(font, lines[index - 1]).bottom - reachOf(font, lines[index]).top;
+        extra = std::max(extra, overlap - (plain.bottom - plain.top));
+    }
+    return font.lineHeight + extra;
+}
+
 void addLetters(const FontFile& font, std::string_view line, Vec2 start, double scale, std::vector<Letter>& letters) {
-    for (const char character : line) {
-        const auto& glyph = glyphOf(font, character);
+    while (!line.empty()) {
+        const FontFile::Glyph* glyph = font.glyphOf(takeLetter(line));
         if (!glyph) continue;
         if (glyph->frame) {
             const Sheet& page = font.spritesheets.at(static_cast<std::size_t>(glyph->page));

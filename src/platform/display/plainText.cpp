@@ -18,7 +18,7 @@ void PlainText::setText(std::string text) {
     const FontFile& font = g_stage->plainFont();
     const auto lines =
         breakIntoLines(font, text_, wrapWidth_.value_or(std::numeric_limits<double>::infinity()) / scale_);
-    const double lineHeight = font.lineHeight * scale_;
+    const double lineHeight = lineSpacing(font, lines) * scale_;
 
     size_ = {0, lineHeight * static_cast<double>(std::max<std::size_t>(lines.size(), 1))};
     for (const std::string_view line : lines) size_.x = std::max(size_.x, measure(font, line) * scale_);

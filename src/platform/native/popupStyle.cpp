@@ -51,7 +51,7 @@ public:
             const double top = letter->offset.y;
             capitals = {0, top, 0, top + font.spritesheets.at(letter->page).frameSize(*letter->frame).y};
         }
-        const double lineHeight = font.lineHeight * scale;
+        const double lineHeight = lineSpacing(font, lines) * scale;
         const double inkHeight = capitals.height() * scale + lineHeight * static_cast<double>(lines.size() - 1);
         double width = 0;
         for (const std::string_view line : lines) width = std::max(width, measure(font, line) * scale);

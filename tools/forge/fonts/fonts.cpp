@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 #include "fonts/typeface.h"
 
@@ -15,10 +17,15 @@ constexpr int SPACE_ADVANCE = 4;
 constexpr int FIRST_SHADED_ROW = 7;
 // A cell holds the widest letter with its outline and drop shadow, and a clear border against bleeding.
 constexpr int CELL_WIDTH = 16;
-constexpr int CELL_HEIGHT = CAPITAL_HEIGHT + DESCENDER_DEPTH + 6;
+constexpr int CELL_HEIGHT = ACCENT_RISE + CAPITAL_HEIGHT + DESCENDER_DEPTH + 3;
 
+// Printable ASCII and Latin-1, and the mark.
 constexpr int PAGE_COLUMNS = 16;
-constexpr int PAGE_ROWS = 6;
+constexpr int PAGE_ROWS = 12;
+
+// The glyph of the mark has the code that stands for a letter that could not be read.
+constexpr char32_t MARK = 0xfffd;
+constexpr char32_t NO_BREAK_SPACE = 0xa0;
 
 struct Ink {
     Rgba upper;
@@ -95,9 +102,16 @@ Canvas glowingGlyph(const Canvas& sign) {
     return result.outlined(palette::BLUE[0]).outlined(withAlpha(palette::ICE[2], 0.4));
 }
 
-std::map<char, Canvas> glyphs(Ink ink) {
-    std::map<char, Canvas> result{{' ', Canvas()}, {'@', glowingGlyph(powerSign())}};
-    for (const auto& [character, shape] : letterShapes()) result[character] = glyph(shape, ink);
+// As `Letterform`, but outlined.
+struct Glyph {
+    Canvas picture;
+    int rise = 0;
+};
+
+std::map<char32_t, Glyph> glyphs(Ink ink) {
+    std::map<char32_t, Glyph> result{{' ', {}}, {NO_BREAK_SPACE, {}}, {'@', {glowingGlyph(powerSign())}}};
+    for (const auto& [character, letter] : letterShapes()) result[character] = {glyph(letter.shape, ink), letter.rise};
+    result[MARK] = {glyph(missingLetter(), ink)};
     return result;
 }
 
@@ -117,17 +131,27 @@ std::string header(const Cut& cut, const Canvas& page, std::size_t glyphCount) {
 
 void addFont(Gallery& gallery, const Cut& cut) {
     const int size = cut.pixelSize;
-    const std::map<char, Canvas> letters = glyphs(cut.ink);
+    const std::map<char32_t, Glyph> letters = glyphs(cut.ink);
+    for (char32_t letter = U'À'; letter <= U'ÿ'; ++letter) {
+        if (!letters.contains(letter))
+            throw std::runtime_error(fmt::format("U+{:04X} has no glyph", std::uint32_t{letter}));
+    }
+    if (std::ssize(letters) > PAGE_COLUMNS * PAGE_ROWS) throw std::runtime_error("the letters overflow their page");
     Canvas page(PAGE_COLUMNS * CELL_WIDTH * size, PAGE_ROWS * CELL_HEIGHT * size);
     std::string text = header(cut, page, letters.size());
+    int cell = 0;
     for (const auto& [character, letter] : letters) {
-        const int cell = character - ' ';
+        const Canvas& picture = letter.picture;
+        if (picture.width() + 1 > CELL_WIDTH || picture.height() + 1 > CELL_HEIGHT) {
+            throw std::runtime_error(fmt::format("the glyph of U+{:04X} overflows its cell", std::uint32_t{character}));
+        }
         const int x = (cell % PAGE_COLUMNS * CELL_WIDTH + 1) * size;
         const int y = (cell / PAGE_COLUMNS * CELL_HEIGHT + 1) * size;
-        page.stamp(letter.scaled(size), x, y);
+        ++cell;
+        page.stamp(picture.scaled(size), x, y);
         text += fmt::format("char id={} x={} y={} width={} height={} xoffset=0 yoffset={} xadvance={} page=0 chnl=15\n",
-                            static_cast<int>(character), x, y, letter.width() * size, letter.height() * size, cut.top,
-                            advance(letter, cut.ink) * size);
+                            std::uint32_t{character}, x, y, picture.width() * size, picture.height() * size,
+                            cut.top - letter.rise * size, advance(picture, cut.ink) * size);
     }
     gallery.add(fmt::format("Fonts/{}.png", cut.name), page);
     gallery.addText(fmt::format("Fonts/{}.fnt", cut.name), text);
@@ -141,11 +165,12 @@ void addFonts(Gallery& gallery) {
 
 Canvas lettering(std::string_view text, Rgba upper, Rgba lower) {
     const Ink ink{upper, lower};
-    const std::map<char, Canvas> letters = glyphs(ink);
+    const std::map<char32_t, Glyph> letters = glyphs(ink);
     Canvas line;
     int pen = 0;
+    // Only ASCII, whose letters all stand on the same line.
     for (const char character : text) {
-        const Canvas& letter = letters.at(character);
+        const Canvas& letter = letters.at(static_cast<unsigned char>(character)).picture;
         Canvas longer(pen + letter.width(), std::max(line.height(), letter.height()));
         longer.stamp(line, 0, 0);
         longer.stamp(letter, pen, 0);
