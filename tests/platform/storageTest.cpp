@@ -734,8 +734,10 @@ TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
                              {dangling, "No such file or directory"},
                              {folder.path() + "/file", "Not a directory"},
                              {folder.path() + "/file/saves", "Not a directory"}}) {
-        EXPECT_THAT([&test] { Storage{test.folder}; },
+        auto waits = std::make_shared<FlakyDisk::Faults>();
+        EXPECT_THAT([&] { Storage(test.folder, std::make_unique<FlakyDisk>(waits)); },
                     testing::ThrowsMessage<Error>("can't use " + test.folder + ": " + test.reason));
+        EXPECT_EQ(waits->paused, std::chrono::milliseconds()) << "the folder's own state, which no wait mends";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "nothing was made";
 }

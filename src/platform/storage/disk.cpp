@@ -191,7 +191,10 @@ bool FileHandle::close() {
 Folder::Folder(std::string path, Disk& disk) : path_(std::move(path)) {
     if (path_.empty()) throw Error("no folder was named");
     std::error_code error = disk.openFolder(path_, handle_);
-    for (int tries = 1; error && disk.mayTryAgain(error, tries); ++tries) error = disk.openFolder(path_, handle_);
+    // Where there is still no folder once one was made, a link to nowhere stands in the way, which no wait mends.
+    for (int tries = 1; error && error != std::errc::no_such_file_or_directory && disk.mayTryAgain(error, tries);
+         ++tries)
+        error = disk.openFolder(path_, handle_);
     if (error) throw Error(fmt::format("can't use {}: {}", path_, error.message()));
 }
 
