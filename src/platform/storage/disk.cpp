@@ -362,9 +362,9 @@ std::optional<Failure> replaceFile(const Folder& folder, const std::string& name
                                     folder.pathOf(*aside)));
     }
     std::optional<Failure> failure;
-    if (std::error_code error = disk.write(folder, draft, content)) {
-        failure = Failure{folder.pathOf(draft), error};
-    } else if ((error = disk.sync(folder, draft))) {
+    std::error_code error = disk.write(folder, draft, content);
+    if (!error) error = disk.sync(folder, draft);
+    if (error) {
         failure = Failure{folder.pathOf(draft), error};
     } else if ((error = disk.rename(folder, draft, name))) {
         failure = Failure{folder.pathOf(name), error};
