@@ -41,11 +41,12 @@ int run(int argc, char** argv) {
     const PlatformOptions options{.device = deviceNamed(device),
                                   .dataFolder = flags.count("--data-dir") ? dataFolder : defaultDataFolder(),
                                   .contentSize = config::CONTENT_SIZE};
-    // A folder that can't be used is refused before the display is even asked for.
-    Disk disk;
-    const Folder usable(options.dataFolder, disk);
+    // A folder that can't be used is refused before the display is even asked for, on the disk that the platform goes
+    // on with, so that the launch's waits for the system stay within one patience.
+    auto disk = std::make_unique<Disk>();
+    const Folder usable(options.dataFolder, *disk);
     WindowHost host(window);
-    Platform platform(host, options);
+    Platform platform(host, options, std::move(disk));
     Application application;
     platform.run();
     // A launch that could not keep its progress ends as a failure, after the lines that said why.

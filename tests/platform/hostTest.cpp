@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "platform/display/stage.h"
+#include "platform/error.h"
 #include "platform/host/framePacer.h"
 #include "platform/native/system.h"
+#include "platform/storage/disk.h"
 #include "platform/time/scheduler.h"
 #include "support/platformTest.h"
 
@@ -29,6 +33,28 @@ private:
     double drawingMs_;
 };
 
+// Fails the next opens of a folder for a moment, and counts the waits that the launch would make, which it does not.
+class StallingDisk : public Disk {
+public:
+    struct Stalls {
+        int failingOpens = 0;
+        std::chrono::milliseconds paused{};
+    };
+
+    explicit StallingDisk(std::shared_ptr<Stalls> stalls) : stalls_(std::move(stalls)) {}
+
+    std::error_code openFolder(const std::string& path, FileHandle& folder) override {
+        if (stalls_->failingOpens-- > 0) return std::make_error_code(std::errc::io_error);
+        return Disk::openFolder(path, folder);
+    }
+
+protected:
+    void pause(std::chrono::milliseconds length) override { stalls_->paused += length; }
+
+private:
+    std::shared_ptr<Stalls> stalls_;
+};
+
 TEST(HostTest, TenSecondsOfGameTakeTenSecondsOnEveryMonitor) {
     struct Case {
         double hertz, drawingMs;
@@ -45,6 +71,20 @@ TEST(HostTest, TenSecondsOfGameTakeTenSecondsOnEveryMonitor) {
         EXPECT_NEAR(host.now(), 10'000, 100);
         EXPECT_NEAR(host.presented, monitor.presented, 2);
     }
+}
+
+// The data folder is checked before the window opens on the disk that the platform goes on with, so that however often
+// the system fails the folder, the launch waits for it no longer than its patience, all together.
+TEST(HostTest, ALaunchWaitsForItsDataFolderNoLongerThanItsPatience) {
+    const ScratchFolder folder;
+    WindowlessHost host;
+    auto stalls = std::make_shared<StallingDisk::Stalls>();
+    auto disk = std::make_unique<StallingDisk>(stalls);
+    stalls->failingOpens = Disk::RETRIES;
+    const Folder checked(folder.path(), *disk);
+    stalls->failingOpens = Disk::RETRIES;
+    EXPECT_THROW(Platform(host, {.dataFolder = folder.path()}, std::move(disk)), Error);
+    EXPECT_EQ(stalls->paused, Disk::PATIENCE);
 }
 
 TEST(HostTest, ALongStallIsNotRacedThrough) {

@@ -68,7 +68,7 @@ private:
 // Fails the calls that the test names, and every write, for as long as it says.
 class FlakyDisk : public Disk {
 public:
-    enum class Call { OPEN_FOLDER, LOOK, OPEN, MEASURE, READ, SHORT_READ };
+    enum class Call { OPEN_FOLDER, LOOK, OPEN, MEASURE, READ, SHORT_READ, RENAME };
     struct Faults {
         std::map<std::string, int> failingOpens;  // how many of the next opens at each name fail
         std::map<std::string, int> failingLooks;  // and looks
@@ -114,6 +114,7 @@ public:
     }
     std::error_code rename(const Folder& folder, const std::string& from, const std::string& to) override {
         if (faults_->renamesFail) return std::make_error_code(std::errc::operation_not_permitted);
+        if (fails(Call::RENAME)) return faults_->error;
         return Disk::rename(folder, from, to);
     }
 
@@ -273,9 +274,12 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
 
 TEST_F(StorageTest, ASaveNeverOverwritesAnUnreadableBox) {
     writeFile(path, "precious");
-    EXPECT_FALSE(saveWithFault(0, false)) << "setting it aside failed";
+    faults->renamesFail = true;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(flaky.save("box", NEW)) << "setting it aside was refused";
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(path), "precious");
-    EXPECT_TRUE(storage.save("box", NEW));
+    EXPECT_TRUE(saveWithFault(0, false)) << "setting it aside failed for a moment, and was done again";
     EXPECT_EQ(readFile(path + ".unreadable-1"), "precious");
 }
 
@@ -429,8 +433,10 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         std::vector<std::string> failing;  // files that no open reaches
         std::error_code reason;
         bool hasBackup = true;
-        bool cutShort = false;     // every read of any file ends too soon
-        bool renamesFail = false;  // as for another's file in a folder that is everyone's
+        bool cutShort = false;         // every read of any file ends too soon
+        bool renamesFail = false;      // as for another's file in a folder that is everyone's
+        bool renameFailsOnce = false;  // for a moment, for the reason
+        std::string damaged;           // what stands at the box in place of a record
         Record playedOn;
         Storage::Loss loss;
         std::string keptAs;
@@ -483,6 +489,28 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
          .toldBySaves = "zelkor: can't save " + path +
                         ", which could not be read, as it can't be moved aside: Operation not permitted\n",
          .nextLaunch = NEW},
+        {.what = "the box, while the backup serves, and its move fails for a moment",
+         .failing = {"box.json"},
+         .reason = IO,
+         .renameFailsOnce = true,
+         .playedOn = OLD,
+         .loss = Storage::Loss::LATEST,
+         .keptAs = kept,
+         .toldByLoad =
+             cantRead(path, "Input/output error") + "\n" + served + ", and " + path + " is kept as " + kept + "\n",
+         .saves = true,
+         .nextLaunch = PLAYED},
+        {.what = "the box damaged, while the backup serves, and its move fails for a moment",
+         .reason = IO,
+         .renameFailsOnce = true,
+         .damaged = "{\"level\": 4",
+         .playedOn = OLD,
+         .loss = Storage::Loss::LATEST,
+         .keptAs = kept,
+         .toldByLoad =
+             "zelkor: " + path + " is unreadable (can't be decoded), and is kept as " + kept + "\n" + served + "\n",
+         .saves = true,
+         .nextLaunch = PLAYED},
         {.what = "every read cut short, which says nothing of the files",
          .cutShort = true,
          .loss = Storage::Loss::UNREAD,
@@ -507,7 +535,12 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         }
         if (test.cutShort) unread = {*readFile(path), *readFile(backup)};
         if (test.cutShort) launchFaults->failingCalls[FlakyDisk::Call::SHORT_READ] = ALWAYS;
+        if (test.renameFailsOnce) launchFaults->failingCalls[FlakyDisk::Call::RENAME] = 1;
         launchFaults->renamesFail = test.renamesFail;
+        if (!test.damaged.empty()) {
+            writeFile(path, test.damaged);
+            unread.push_back(test.damaged);
+        }
 
         Storage launch(folder.path(), std::make_unique<FlakyDisk>(launchFaults));
         testing::internal::CaptureStderr();
@@ -701,8 +734,10 @@ TEST_F(StorageTest, AFolderThatCannotBeUsedIsAnErrorThatSaysWhy) {
                              {dangling, "No such file or directory"},
                              {folder.path() + "/file", "Not a directory"},
                              {folder.path() + "/file/saves", "Not a directory"}}) {
-        EXPECT_THAT([&test] { Storage{test.folder}; },
+        auto waits = std::make_shared<FlakyDisk::Faults>();
+        EXPECT_THAT([&] { Storage(test.folder, std::make_unique<FlakyDisk>(waits)); },
                     testing::ThrowsMessage<Error>("can't use " + test.folder + ": " + test.reason));
+        EXPECT_EQ(waits->paused, std::chrono::milliseconds()) << "the folder's own state, which no wait mends";
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "nothing was made";
 }

@@ -45,8 +45,9 @@ private:
 }  // namespace
 
 struct Platform::Services {
-    Services(Host& host, const PlatformOptions& options)
-        : dataFolder(std::make_shared<const Folder>(options.dataFolder, *disk)),
+    Services(Host& host, const PlatformOptions& options, std::unique_ptr<Disk> launchDisk)
+        : disk(std::move(launchDisk)),
+          dataFolder(std::make_shared<const Folder>(options.dataFolder, *disk)),
           folderLock(*dataFolder),
           audio(g_audio, host.audioOutput()),
           storage(g_storage, dataFolder, std::move(disk)),
@@ -55,7 +56,7 @@ struct Platform::Services {
 
     // The launch's one way to the disk, which the data folder is opened with, and the storage keeps: however often
     // the system fails them, they wait for it no longer than it allows, all together.
-    std::unique_ptr<Disk> disk = std::make_unique<Disk>();
+    std::unique_ptr<Disk> disk;
     // Before all else, so that a folder that can't be used, or a second game on it, stops before anything is opened or
     // touched.
     std::shared_ptr<const Folder> dataFolder;
@@ -72,8 +73,8 @@ struct Platform::Services {
     Published<GameService> gameService{g_gameService};
 };
 
-Platform::Platform(Host& host, const PlatformOptions& options)
-    : host_(host), services_(std::make_unique<Services>(host, options)) {
+Platform::Platform(Host& host, const PlatformOptions& options, std::unique_ptr<Disk> disk)
+    : host_(host), services_(std::make_unique<Services>(host, options, std::move(disk))) {
     host_.attach(*g_stage);
     g_input->post(SystemEvent::START);
 }

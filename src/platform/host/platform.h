@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/host/host.h"
 #include "platform/native/device.h"
+#include "platform/storage/disk.h"
 
 namespace zelkor {
 
@@ -19,7 +20,8 @@ struct PlatformOptions {
 // There is one at a time. The application is made after it, and destroyed before it.
 class Platform {
 public:
-    Platform(Host& host, const PlatformOptions& options);
+    // The disk is the launch's one way to its files, which may have checked the data folder already.
+    Platform(Host& host, const PlatformOptions& options, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
     ~Platform();
 
     // Runs and presents 60 frames to each second of the host's clock, until the application ends.

@@ -191,7 +191,10 @@ bool FileHandle::close() {
 Folder::Folder(std::string path, Disk& disk) : path_(std::move(path)) {
     if (path_.empty()) throw Error("no folder was named");
     std::error_code error = disk.openFolder(path_, handle_);
-    for (int tries = 1; error && disk.mayTryAgain(error, tries); ++tries) error = disk.openFolder(path_, handle_);
+    // Where there is still no folder once one was made, a link to nowhere stands in the way, which no wait mends.
+    for (int tries = 1; error && error != std::errc::no_such_file_or_directory && disk.mayTryAgain(error, tries);
+         ++tries)
+        error = disk.openFolder(path_, handle_);
     if (error) throw Error(fmt::format("can't use {}: {}", path_, error.message()));
 }
 
@@ -359,9 +362,9 @@ std::optional<Failure> replaceFile(const Folder& folder, const std::string& name
                                     folder.pathOf(*aside)));
     }
     std::optional<Failure> failure;
-    if (std::error_code error = disk.write(folder, draft, content)) {
-        failure = Failure{folder.pathOf(draft), error};
-    } else if ((error = disk.sync(folder, draft))) {
+    std::error_code error = disk.write(folder, draft, content);
+    if (!error) error = disk.sync(folder, draft);
+    if (error) {
         failure = Failure{folder.pathOf(draft), error};
     } else if ((error = disk.rename(folder, draft, name))) {
         failure = Failure{folder.pathOf(name), error};

@@ -142,7 +142,7 @@ Record Storage::load(const std::string& name) {
             // The record grows from the backup, so the box that could not be read is kept whole beside it, unread
             // still, before any save could replace it.
             std::error_code error;
-            if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
+            if (const std::optional<std::string> aside = setAsidePatiently(file, error)) {
                 report.keptAs = folder_->pathOf(*aside);
                 served += fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
             } else if (error != std::errc::no_such_file_or_directory) {
@@ -243,6 +243,16 @@ Storage::Box Storage::openPatiently(const std::string& file) {
     return box;
 }
 
+// A move that the system failed for a moment is made again, as a read is, so that what the start says of it holds; one
+// that found nothing to move is not.
+std::optional<std::string> Storage::setAsidePatiently(const std::string& file, std::error_code& error) {
+    std::optional<std::string> aside = setAside(*folder_, file, *disk_, error);
+    for (int tries = 1; !aside && error != std::errc::no_such_file_or_directory && disk_->mayTryAgain(error, tries);
+         ++tries)
+        aside = setAside(*folder_, file, *disk_, error);
+    return aside;
+}
+
 Storage::Box Storage::open(const std::string& file) {
     std::error_code error;
     const FileKind kind = kindAt(*folder_, file, *disk_, error);
@@ -258,7 +268,7 @@ Storage::Box Storage::open(const std::string& file) {
     if (!error) error = FileError::UNDECODABLE;
 
     const std::string why = error.message();
-    const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error);
+    const std::optional<std::string> aside = setAsidePatiently(file, error);
     if (!aside) return {.state = Box::State::STUCK, .error = error};
     printDiagnostic(fmt::format("zelkor: {} is unreadable ({}), and is kept as {}", folder_->pathOf(file), why,
                                 folder_->pathOf(*aside)));

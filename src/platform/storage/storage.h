@@ -78,6 +78,8 @@ private:
 
     Box open(const std::string& file);
     Box openPatiently(const std::string& file);
+    // Sets aside what could not be used, where the disk allows trying again.
+    std::optional<std::string> setAsidePatiently(const std::string& file, std::error_code& error);
     // Answers the line that tells why it failed, or nothing once it is written.
     std::optional<std::string> write(const std::string& file, const std::string& text, Standing& standing);
 
