@@ -332,12 +332,6 @@ std::uintmax_t fileSize(const Folder& folder, const std::string& name, std::erro
     return about && S_ISREG(about->st_mode) ? static_cast<std::uintmax_t>(about->st_size) : 0;
 }
 
-std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error) {
-    const std::optional<int> number = nextAsideNumber(folder, name, error);
-    if (!number) return std::nullopt;
-    return fmt::format("{}.unreadable-{}", name, *number);
-}
-
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error) {
     const std::optional<int> number = nextAsideNumber(folder, name, error);
     if (!number) return std::nullopt;

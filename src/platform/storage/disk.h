@@ -141,11 +141,9 @@ inline constexpr int MAX_SET_ASIDE = 1000;
 // Numbers above this are not ones that were given, and are left out of the count.
 inline constexpr int MAX_ASIDE_NUMBER = 999'999;
 
-// The name that what stands at the name would be set aside under now: `<name>.unreadable-N`, one past the highest N in
-// the folder, or taken by this open of it, so that the highest is the newest. With `MAX_SET_ASIDE` of them there, or
-// none higher left, there is none, and the error is `FileError::TOO_MANY_SET_ASIDE` or `FileError::NO_NUMBER_LEFT`.
-std::optional<std::string> asideName(const Folder& folder, const std::string& name, std::error_code& error);
-// Moves what stands at the name to `asideName`, and answers that.
+// Moves what stands at the name to `<name>.unreadable-N`, one past the highest N in the folder, or taken by this open
+// of it, so that the highest is the newest, and answers that. With `MAX_SET_ASIDE` of them there, or none higher left,
+// nothing is moved, and the error is `FileError::TOO_MANY_SET_ASIDE` or `FileError::NO_NUMBER_LEFT`.
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
 // Writes a whole file in place of what stands at the name, which is replaced at once or not at all; a folder there, or
