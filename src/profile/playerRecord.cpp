@@ -70,8 +70,13 @@ void Player::reportUnreadRecord(const std::string& box) {
             break;
         case Storage::Loss::UNREAD:
             message = "Your saved progress could not be read.";
-            message += kept.empty() ? " It is left untouched"
-                                    : " The latest was damaged, and" + kept + " The save before it is left untouched";
+            if (kept.empty()) {
+                message += " It is left untouched";
+            } else if (report.isBackupKept) {
+                message += " The save before the latest was damaged, and" + kept + " The latest is left untouched";
+            } else {
+                message += " The latest was damaged, and" + kept + " The save before it is left untouched";
+            }
             message +=
                 ", and this game won't be saved. Check that its files can be read, then start the game again to "
                 "go back to your progress.";

@@ -326,6 +326,12 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
          "Your saved progress could not be read. The latest was damaged, and is kept as " + box +
              ".unreadable-1. The save before it is left untouched, and this game won't be saved.",
          ""},
+        {"the box closed, and its backup damaged",
+         {box},
+         {box + ".bak"},
+         "Your saved progress could not be read. The save before the latest was damaged, and is kept as " + box +
+             ".bak.unreadable-1. The latest is left untouched, and this game won't be saved.",
+         ""},
         {"the box damaged, and another's",
          {},
          {box},

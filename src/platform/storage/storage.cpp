@@ -158,7 +158,10 @@ Record Storage::load(const std::string& name) {
     if (old.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, backup, old.error));
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
-        standing.report = {.loss = Loss::UNREAD, .keptAs = box.keptAs};
+        // Only one of them can have been set aside, or nothing would be left unread.
+        standing.report = {.loss = Loss::UNREAD,
+                           .keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs,
+                           .isBackupKept = box.keptAs.empty() && !old.keptAs.empty()};
         unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
                                      unread.size() == 1 ? "it" : "they");
     } else if (box.isLost() || old.isLost()) {

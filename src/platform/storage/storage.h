@@ -38,6 +38,8 @@ public:
         Loss loss = Loss::NONE;
         // Where the newest of what it could not use is kept; empty where nothing was moved aside.
         std::string keptAs;
+        // Whether that was the backup, while the box is left as it is.
+        bool isBackupKept = false;
         // What it could not use can't be moved aside either, so that its saves will fail.
         bool isStuck = false;
     };
