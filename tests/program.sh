@@ -250,7 +250,8 @@ neverRead() {
 }
 
 # notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it
-# can, and loses nothing that it takes: another user's pipe, full and never read, and the master side of a terminal.
+# can, and loses nothing that it takes: another user's pipe, full and never read, the master side of a terminal, and
+# the slave side of one that nobody reads, with less room than a line, as another user's and without /proc.
 notReopened() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -300,6 +301,48 @@ EOF
         echo "on a terminal's master side, the game gave $status, and the terminal showed: $told"
         return 1
     }
+
+    # A line of some 6 KB, which names the folder, to a terminal that has a little room: a game that wrote it there
+    # waited for ever, once the room was taken, for a reader who never came. The sanitizers need the rest of /proc, so
+    # only the game's own descriptors are hidden from it, which is all that it looks for there.
+    local long who
+    long=$scratch/$(printf 'a%.0s' {1..6000})
+    local hidden=(unshare --mount --propagation private sh -c 'mount -t tmpfs tmpfs "/proc/$$/fd" && exec "$@"' sh)
+    for who in 'another user' 'a game without /proc'; do
+        local as=("${player[@]}")
+        if [[ $who == *proc ]]; then
+            ((EUID == 0)) || {
+                echo "without /proc: not checked, as only root may hide it"
+                continue
+            }
+            as=("${hidden[@]}")
+        fi
+        status=0
+        python3 - timeout -s KILL 60 "${as[@]}" "$playtest" --data-dir "$long" script <<'EOF' || status=$?
+import os, pty, random, select, subprocess, sys, tty
+master, other = pty.openpty()
+tty.setraw(other)
+os.set_blocking(other, False)
+# A byte at a time, as larger writes leave more room than a line in the end.
+try:
+    while True: os.write(other, b"-")
+except BlockingIOError: pass
+os.set_blocking(other, True)
+# Read a little at a time until the other side shows room, as it does here after some 500 bytes, with some 3.5 KB.
+drained, step = 0, random.randint(50, 2000)
+while not select.select([], [other], [], 0.2)[1]:
+    if drained >= 4000:
+        print("the terminal was given no room", file=sys.stderr)
+        sys.exit(2)
+    goal, step = drained + step, 50
+    while drained < goal: drained += len(os.read(master, goal - drained))
+sys.exit(subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=other).returncode)
+EOF
+        [[ $status == [01] ]] || {
+            echo "beside a terminal with less room than a line, for $who, the game gave $status"
+            return 1
+        }
+    done
 }
 
 # lastSaveFailed PLAYTEST: in a folder that it may not write, the game ends with 1 after the line that says why, whether
