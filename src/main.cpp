@@ -42,7 +42,8 @@ int run(int argc, char** argv) {
                                   .dataFolder = flags.count("--data-dir") ? dataFolder : defaultDataFolder(),
                                   .contentSize = config::CONTENT_SIZE};
     // A folder that can't be used is refused before the display is even asked for.
-    const Folder usable(options.dataFolder);
+    Disk disk;
+    const Folder usable(options.dataFolder, disk);
     WindowHost host(window);
     Platform platform(host, options);
     Application application;

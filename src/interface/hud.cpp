@@ -15,10 +15,10 @@ namespace {
 
 constexpr double PAUSE_BUTTON_SIZE = 38;
 
-void slideIn(Group& edge, Vec2 outward) {
+Tween slideIn(Group& edge, Vec2 outward) {
     edge.cancelTweens();
     edge.setPosition(outward * 200);
-    edge.tween({.time = 500, .x = 0, .y = 0, .easing = Easing::OUT_BACK});
+    return edge.tween({.time = 500, .x = 0, .y = 0, .easing = Easing::OUT_BACK});
 }
 
 }  // namespace
@@ -79,10 +79,11 @@ void Hud::fitMeters() {
 
 void Hud::showEdges(bool visible) {
     top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = visible;
-    slideIn(top, {0, -1});
-    slideIn(left, {-1, 0});
-    slideIn(right, {1, 0});
-    slideIn(bottom, {0, 1});
+    edgeSlides_ = {slideIn(top, {0, -1}), slideIn(left, {-1, 0}), slideIn(right, {1, 0}), slideIn(bottom, {0, 1})};
+}
+
+bool Hud::hasComeIn() const {
+    return std::ranges::none_of(edgeSlides_, &Tween::isRunning) && !stick.isSlidingIn();
 }
 
 void Hud::pulsePauseButton(bool on) {

@@ -1,6 +1,8 @@
 // The HUD: the controls, meters and readouts along the screen's four edges, and where they stand.
 #pragma once
 
+#include <array>
+
 #include "interface/attackButton.h"
 #include "interface/bossHealthBar.h"
 #include "interface/hudLayout.h"
@@ -38,6 +40,8 @@ public:
     void fitMeters();
     // Shows or hides the four edges, and slides them in.
     void showEdges(bool visible);
+    // Whether the edges and the stick stand where they rest, with no slide in on its way. A pause holds a slide.
+    bool hasComeIn() const;
     // Red and beating while the pause panel is open.
     void pulsePauseButton(bool on);
     // The part of the frame step that waits while the game is paused.
@@ -46,6 +50,8 @@ public:
 
 private:
     void layOutMeters();
+
+    std::array<Tween, 4> edgeSlides_;
 };
 
 }  // namespace zelkor

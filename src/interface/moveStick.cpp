@@ -74,7 +74,7 @@ void MoveStick::slideIn() {
     on = true;
     cancelTweens();
     x = -200;
-    tween({.time = 500, .x = 0, .easing = Easing::OUT_BACK, .onComplete = [this] { on = true; }});
+    slide_ = tween({.time = 500, .x = 0, .easing = Easing::OUT_BACK, .onComplete = [this] { on = true; }});
 }
 
 void MoveStick::addHint() {

@@ -22,6 +22,7 @@ public:
     void standIn(Vec2 corner);
     Vec2 restPosition() const { return rest_; }
     void slideIn();
+    bool isSlidingIn() const { return slide_.isRunning(); }
     // Points itself out, once, until the hero is steered.
     void addHint();
     void removeHint();
@@ -57,6 +58,7 @@ private:
     Image& base_;
     Ref<Image> knob_;
     Ref<PointerArrow> hint_;
+    Tween slide_;
     Vec2 rest_;
     Vec2 dragCenter_;
     std::optional<Vec2> heading_;  // none inside the dead zone

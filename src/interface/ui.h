@@ -77,7 +77,7 @@ public:
     // What the pause button does. It resumes no pause but its own.
     void forcePause();
     // The player turned away from the game: it pauses where a press of the pause button would, or else at the first
-    // frame of this run in which one would, unless they are back by then. It never resumes.
+    // frame of this run in which one would and the HUD stands in place, unless they are back by then. It never resumes.
     void pauseForBackground();
     // The player is back: a pause that was waiting for the button is not wanted any more.
     void cancelPauseForBackground();

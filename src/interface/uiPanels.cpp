@@ -85,14 +85,15 @@ void UI::cancelPauseForBackground() {
     isPauseForBackgroundDue_ = false;
 }
 
-// Tried every frame while it is due. A pause by the panel meanwhile, the player's own, serves as well.
+// Tried every frame while it is due. A pause by the panel meanwhile, the player's own, serves as well. It waits for
+// the HUD to come in wholly, for it would hold the HUD where it stands, off the screen at first.
 void UI::takePauseForBackground() {
     if (isPausedByPanel()) {
         isPauseForBackgroundDue_ = false;
         return;
     }
     const Button& button = hud_.pauseButton;
-    if (!canPause() || !button.takesPress() || !isInSight(button)) return;
+    if (!canPause() || !button.takesPress() || !isInSight(button) || !hud_.hasComeIn()) return;
     isPauseForBackgroundDue_ = false;
     forcePause();
 }

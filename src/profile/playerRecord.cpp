@@ -51,10 +51,7 @@ void Player::applyDemoLevels() {
 // The lines for whoever started the game say what could not be read, and where; the player hears what it means.
 void Player::reportUnreadRecord(const std::string& box) {
     const Storage::Report& report = g_storage->report(box);
-    const std::string kept =
-        report.keptAs.empty()
-            ? ""
-            : fmt::format(" {} as {}.", report.isKeptAside ? "is kept" : "will be kept", report.keptAs);
+    const std::string kept = report.keptAs.empty() ? "" : fmt::format(" is kept as {}.", report.keptAs);
     // Where what could not be used can't be moved aside either, no save will land.
     const bool isStuck = report.isStuck;
     const std::string wontSave = " It can't be moved aside either, so this game won't be saved.";

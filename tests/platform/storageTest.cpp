@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -67,21 +68,30 @@ private:
 // Fails the calls that the test names, and every write, for as long as it says.
 class FlakyDisk : public Disk {
 public:
-    enum class Call { LOOK, OPEN, MEASURE, READ, SHORT_READ };
+    enum class Call { OPEN_FOLDER, LOOK, OPEN, MEASURE, READ, SHORT_READ };
     struct Faults {
         std::map<std::string, int> failingOpens;  // how many of the next opens at each name fail
+        std::map<std::string, int> failingLooks;  // and looks
         std::set<ino_t> unreadable;               // files, not names, that no open reaches
         std::map<Call, int> failingCalls;         // how many of the next calls of each kind fail, whatever the file
         std::error_code error = std::make_error_code(std::errc::io_error);
         bool writesFail = false;
+        bool renamesFail = false;
+        int opens = 0;
+        std::chrono::milliseconds paused{};  // what the launch waited for, which the test does not
     };
 
     explicit FlakyDisk(std::shared_ptr<Faults> faults) : faults_(std::move(faults)) {}
 
+    std::error_code openFolder(const std::string& path, FileHandle& folder) override {
+        return fails(Call::OPEN_FOLDER) ? faults_->error : Disk::openFolder(path, folder);
+    }
     std::error_code look(const Folder& folder, const std::string& name, struct stat& about) override {
-        return fails(Call::LOOK) ? faults_->error : Disk::look(folder, name, about);
+        if (fails(Call::LOOK) || countDown(faults_->failingLooks[name])) return faults_->error;
+        return Disk::look(folder, name, about);
     }
     std::error_code open(const Folder& folder, const std::string& name, FileHandle& file) override {
+        ++faults_->opens;
         if (fails(Call::OPEN) || countDown(faults_->failingOpens[name]) || isUnreadable(folder, name))
             return faults_->error;
         return Disk::open(folder, name, file);
@@ -102,6 +112,13 @@ public:
         if (faults_->writesFail) return std::make_error_code(std::errc::read_only_file_system);
         return Disk::write(folder, name, content);
     }
+    std::error_code rename(const Folder& folder, const std::string& from, const std::string& to) override {
+        if (faults_->renamesFail) return std::make_error_code(std::errc::operation_not_permitted);
+        return Disk::rename(folder, from, to);
+    }
+
+protected:
+    void pause(std::chrono::milliseconds length) override { faults_->paused += length; }
 
 private:
     static bool countDown(int& failing) { return failing > 0 && failing-- > 0; }
@@ -177,15 +194,40 @@ TEST_F(StorageTest, KeepsEveryKindOfValueInAFolderThatItMakes) {
     EXPECT_EQ(Storage(folder.path() + "/").folder().pathOf("box.json"), path) << "as the lines name it";
 }
 
-// Whichever of its files failed, the line names the box, which is the file that the player knows.
-TEST_F(StorageTest, AFailureAtAnyOperationIsReportedByTheBoxAndLeavesItWhole) {
+// Whichever of the box's files failed, the line names the box, which is the file that the player knows; a backup that
+// can't be kept is only told, as the box saves all the same. No draft is left behind to fill the disk.
+TEST_F(StorageTest, AFailureAtAnyOperationIsReportedAndLeavesTheBoxWholeWithNoDraft) {
+    const std::string backup = path + ".bak";
+    const std::string ofBackup = "zelkor: can't keep the backup " + backup + ": ";
+    const std::string ofBox = "zelkor: can't save " + path + ": Input/output error\n";
+    struct Case {
+        std::string told;
+        Record box;
+    };
+    // The backup's draft is written, synced and renamed, then the box's, then the folder is synced.
+    const Case cases[OPERATIONS] = {
+        {ofBackup + backup + ".tmp: Input/output error\n", NEW},
+        {ofBackup + backup + ".tmp: Input/output error\n", NEW},
+        {ofBackup + "Input/output error\n", NEW},
+        {ofBox, OLD},
+        {ofBox, OLD},
+        {ofBox, OLD},
+        {ofBox, NEW},  // it came after the rename that put the new box in place
+    };
     for (int faultAt = 0; faultAt < OPERATIONS; ++faultAt) {
+        SCOPED_TRACE(fmt::format("operation {}", faultAt));
         ASSERT_TRUE(storage.save("box", OLD));
+        const std::optional<std::string> backupBefore = readFile(backup);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(saveWithFault(faultAt, false));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save " + path + ": Input/output error\n")
-            << "operation " << faultAt;
-        expectWholeBox(faultAt);
+        EXPECT_EQ(saveWithFault(faultAt, false), cases[faultAt].told.starts_with(ofBackup));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), cases[faultAt].told);
+        EXPECT_EQ(storage.load("box"), cases[faultAt].box);
+        if (cases[faultAt].told.starts_with(ofBackup)) {
+            EXPECT_EQ(readFile(backup), backupBefore) << "left as it was";
+        }
+        EXPECT_FALSE(standsAt(path + ".tmp"));
+        EXPECT_FALSE(standsAt(backup + ".tmp"));
+        EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
     }
     EXPECT_TRUE(saveWithFault(OPERATIONS, false)) << "a save has more operations than were tried";
 }
@@ -214,7 +256,6 @@ TEST_F(StorageTest, AnUnreadableBoxIsSetAsideAndItsBackupUsed) {
         EXPECT_EQ(readFile(kept), garbage);
         EXPECT_EQ(storage.report("box").loss, Storage::Loss::LATEST);
         EXPECT_EQ(storage.report("box").keptAs, kept);
-        EXPECT_TRUE(storage.report("box").isKeptAside);
         EXPECT_EQ(storage.load("box"), OLD) << "on the next launch too";
         EXPECT_EQ(storage.report("box").loss, Storage::Loss::LATEST) << "which no save has made anew";
     }
@@ -328,9 +369,9 @@ TEST_F(StorageTest, AFailureThatRepeatsIsToldOnceUntilTheBoxSavesAgain) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), line + line);
 }
 
-// A call that fails once as the game starts is tried again: the launch plays on the newest record, and nothing is set
-// aside.
-TEST_F(StorageTest, ACallThatFailsOnceAtLaunchIsTriedAgain) {
+// A call that fails once as the game starts, or as it saves, is tried again: the launch plays on the newest record,
+// saves, and nothing is set aside.
+TEST_F(StorageTest, ACallThatFailsOnceIsTriedAgain) {
     using enum FlakyDisk::Call;
     const Record PLAYED{{"level", 5.0}, {"sound", true}};
     struct Case {
@@ -362,9 +403,12 @@ TEST_F(StorageTest, ACallThatFailsOnceAtLaunchIsTriedAgain) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), NEW);
         EXPECT_EQ(launch.report("box").loss, Storage::Loss::NONE);
+        EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made at load";
+        once->failingCalls[test.call] = 1;
         EXPECT_TRUE(launch.save("box", PLAYED));
+        EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made at the save";
+        EXPECT_TRUE(launch.isKept("box"));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(once->failingCalls[test.call], 0) << "the call was never made";
         EXPECT_EQ(Storage(folder.path()).load("box"), PLAYED);
         EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
     }
@@ -385,9 +429,11 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         std::vector<std::string> failing;  // files that no open reaches
         std::error_code reason;
         bool hasBackup = true;
-        bool cutShort = false;  // every read of any file ends too soon
+        bool cutShort = false;     // every read of any file ends too soon
+        bool renamesFail = false;  // as for another's file in a folder that is everyone's
         Record playedOn;
         Storage::Loss loss;
+        std::string keptAs;
         std::string toldByLoad;
         bool saves = false;
         std::string toldBySaves;
@@ -395,8 +441,7 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
     };
     const std::string neither = "; " + path + " won't be saved until they can be read\n";
     const std::string kept = path + ".unreadable-1";
-    const std::string served =
-        "zelkor: using the backup " + backup + ", and the first save keeps " + path + " as " + kept + "\n";
+    const std::string served = "zelkor: using the backup " + backup;
     const Case cases[] = {
         {.what = "box and backup",
          .failing = {"box.json", "box.json.bak"},
@@ -422,10 +467,22 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
          .reason = IO,
          .playedOn = OLD,
          .loss = Storage::Loss::LATEST,
-         .toldByLoad = cantRead(path, "Input/output error") + "\n" + served,
+         .keptAs = kept,
+         .toldByLoad =
+             cantRead(path, "Input/output error") + "\n" + served + ", and " + path + " is kept as " + kept + "\n",
          .saves = true,
-         .toldBySaves = "zelkor: " + path + ", which could not be read, is kept as " + kept + "\n",
          .nextLaunch = PLAYED},
+        {.what = "the box, while the backup serves, and it can't be moved",
+         .failing = {"box.json"},
+         .reason = IO,
+         .renamesFail = true,
+         .playedOn = OLD,
+         .loss = Storage::Loss::LATEST,
+         .toldByLoad = cantRead(path, "Input/output error") + "\n" + served + ", but " + path +
+                       " can't be moved aside: Operation not permitted\n",
+         .toldBySaves = "zelkor: can't save " + path +
+                        ", which could not be read, as it can't be moved aside: Operation not permitted\n",
+         .nextLaunch = NEW},
         {.what = "every read cut short, which says nothing of the files",
          .cutShort = true,
          .loss = Storage::Loss::UNREAD,
@@ -450,18 +507,20 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         }
         if (test.cutShort) unread = {*readFile(path), *readFile(backup)};
         if (test.cutShort) launchFaults->failingCalls[FlakyDisk::Call::SHORT_READ] = ALWAYS;
+        launchFaults->renamesFail = test.renamesFail;
 
         Storage launch(folder.path(), std::make_unique<FlakyDisk>(launchFaults));
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch.load("box"), test.playedOn);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
         EXPECT_EQ(launch.report("box").loss, test.loss);
-        EXPECT_EQ(launch.report("box").keptAs, test.loss == Storage::Loss::LATEST ? kept : "");
-        EXPECT_FALSE(launch.report("box").isKeptAside) << "before the first save";
+        EXPECT_EQ(launch.report("box").keptAs, test.keptAs);
+        EXPECT_EQ(launch.report("box").isStuck, test.renamesFail);
         testing::internal::CaptureStderr();
         for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
         EXPECT_EQ(launch.isKept("box"), test.saves);
+        launchFaults->renamesFail = false;
         launch.load("other");
         EXPECT_TRUE(launch.save("other", PLAYED));
         EXPECT_TRUE(launch.isKept("other")) << "each box for itself";
@@ -496,6 +555,78 @@ TEST_F(StorageTest, ABackupThatCanNeverBeReadIsWrittenOverAndNothingFillsTheFold
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(setAsideIn(folder.path()), testing::IsEmpty());
     EXPECT_TRUE(launch.isKept("box"));
+}
+
+// A backup that can't even be looked at never stops the box's own save: the box saves, the backup is left as it was,
+// and the line names it, once until a backup is kept again.
+TEST_F(StorageTest, ABackupThatCanNotBeKeptStopsNoSave) {
+    ASSERT_TRUE(storage.save("box", OLD));
+    ASSERT_TRUE(storage.save("box", OLD));
+    const std::optional<std::string> before = readFile(path + ".bak");
+    const std::string told = "zelkor: can't keep the backup " + path + ".bak: Input/output error\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(flaky.load("box"), OLD);
+    faults->failingLooks["box.json.bak"] = ALWAYS;
+    for (int save = 0; save < 3; ++save) EXPECT_TRUE(flaky.save("box", NEW));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+    EXPECT_TRUE(flaky.isKept("box"));
+    EXPECT_EQ(Storage(folder.path()).load("box"), NEW);
+    EXPECT_EQ(readFile(path + ".bak"), before);
+
+    faults->failingLooks.clear();
+    testing::internal::CaptureStderr();
+    const std::optional<std::string> latest = readFile(path);
+    EXPECT_TRUE(flaky.save("box", OLD));
+    EXPECT_EQ(readFile(path + ".bak"), latest);
+    faults->failingLooks["box.json.bak"] = ALWAYS;
+    EXPECT_TRUE(flaky.save("box", NEW));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), told) << "told again, as one was kept meanwhile";
+}
+
+// A data folder that fails to open for a moment is opened again; one that refuses the player is not.
+TEST_F(StorageTest, AFolderThatFailsToOpenOnceIsOpenedAgain) {
+    ASSERT_TRUE(storage.save("box", OLD));
+    faults->failingCalls[FlakyDisk::Call::OPEN_FOLDER] = 1;
+    EXPECT_EQ(Storage(folder.path(), std::make_unique<FlakyDisk>(faults)).load("box"), OLD);
+    EXPECT_EQ(faults->failingCalls[FlakyDisk::Call::OPEN_FOLDER], 0);
+
+    faults->failingCalls[FlakyDisk::Call::OPEN_FOLDER] = 2;
+    faults->error = std::make_error_code(std::errc::permission_denied);
+    EXPECT_THAT([this] { Storage(folder.path(), std::make_unique<FlakyDisk>(faults)); },
+                testing::ThrowsMessage<Error>("can't use " + folder.path() + ": Permission denied"));
+    EXPECT_EQ(faults->failingCalls[FlakyDisk::Call::OPEN_FOLDER], 1) << "opened only once";
+}
+
+// A refusal is the file's own state, and is not tried again. What the system fails for good is, but all the pauses
+// of one launch, however many files fail, take no longer than its patience.
+TEST_F(StorageTest, ALaunchWaitsForTheSystemNoLongerThanItsPatience) {
+    constexpr int BOXES = 4;
+    for (int box = 0; box < BOXES; ++box) {
+        ASSERT_TRUE(storage.save(fmt::format("box{}", box), OLD));
+        ASSERT_TRUE(storage.save(fmt::format("box{}", box), OLD));
+    }
+    struct Case {
+        std::errc reason;
+        int opens;  // of the boxes and their backups
+        std::chrono::milliseconds paused;
+    };
+    for (const Case& test :
+         {Case{std::errc::permission_denied, 2 * BOXES, {}}, Case{std::errc::operation_not_permitted, 2 * BOXES, {}},
+          Case{std::errc::io_error, 2 * BOXES * 2 + int(Disk::PATIENCE / Disk::RETRY_PAUSE), Disk::PATIENCE}}) {
+        SCOPED_TRACE(std::make_error_code(test.reason).message());
+        auto always = std::make_shared<FlakyDisk::Faults>();
+        always->failingCalls[FlakyDisk::Call::OPEN] = ALWAYS;
+        always->error = std::make_error_code(test.reason);
+        Storage launch(folder.path(), std::make_unique<FlakyDisk>(always));
+        testing::internal::CaptureStderr();
+        for (int box = 0; box < BOXES; ++box) {
+            EXPECT_TRUE(launch.load(fmt::format("box{}", box)).empty());
+            EXPECT_FALSE(launch.save(fmt::format("box{}", box), NEW));
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(always->opens, test.opens);
+        EXPECT_EQ(always->paused, test.paused);
+    }
 }
 
 // The highest number is the newest, and none is taken twice in a launch, even once what had it was moved away; at the

@@ -292,9 +292,16 @@ TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {
         {"the box, while its backup serves",
          {box},
          {},
-         "Your latest progress could not be read, so you go on from the save before it. The latest will be kept as " +
-             box + ".unreadable-1.",
+         "Your latest progress could not be read, so you go on from the save before it. The latest is kept as " + box +
+             ".unreadable-1.",
          ""},
+        {"the box, another's, while its backup serves",
+         {box},
+         {},
+         "Your latest progress could not be read, so you go on from the save before it. It can't be moved aside "
+         "either, so this game won't be saved.",
+         "",
+         true},
         {"the box damaged, while its backup serves",
          {},
          {box},

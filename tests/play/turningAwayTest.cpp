@@ -1,11 +1,17 @@
 // A player who turns to another window, or minimises this one, comes back to a fight that waited for them.
 #include <fmt/core.h>
 
+#include <sstream>
+
 #include "arena/pillar.h"
+#include "interface/button.h"
 #include "interface/buttonSheet.h"
 #include "interface/uiGameOverMenu.h"
 #include "interface/uiPauseScreen.h"
+#include "platform/display/stage.h"
 #include "platform/native/system.h"
+#include "playtest/script.h"
+#include "playtest/sight.h"
 #include "support/gameTest.h"
 
 namespace zelkor {
@@ -54,6 +60,39 @@ protected:
         ASSERT_TRUE(waitUntil([] { return !g_game->isGameOver(); }));
     }
     static std::string buttonImage(int frame) { return fmt::format("UI/buttonSheet.png#{}", frame); }
+    // Runs into the HUD's slide in, to where the pause button is on the screen but not yet at rest.
+    void waitForTheHudToShow() {
+        ASSERT_TRUE(waitUntil([this] { return game->shows("UI/pauseButton.png"); }, MINUTE_MS));
+    }
+
+    // Where the player finds the pause button, the rightmost heart and the score, if on the screen at all.
+    static std::string hudPlaces() {
+        const auto place = [](std::optional<Vec2> point) {
+            const bool isOnScreen = point && screen().bounds.contains(*point);
+            return isOnScreen ? fmt::format("({:.1f}, {:.1f})", point->x, point->y) : std::string("off the screen");
+        };
+        const Node& top = *g_ui->pauseButton().parent();
+        return fmt::format("pause button {}, heart {}, score {}", place(locate("UI/pauseButton.png")),
+                           place(top.localToContent(g_ui->heartPosition(1))), place(locate("SCR")));
+    }
+    // The pause is the one that the fight gives: its HUD stands where a pause later in the same run leaves it, and
+    // its button resumes.
+    void expectsThePauseOfAFight() {
+        const std::string places = hudPlaces();
+        if (!game->shows("UI/pauseButton.png")) {
+            ADD_FAILURE() << "no pause button to resume with: " << places;
+            return;
+        }
+        game->press("UI/pauseButton.png");
+        EXPECT_FALSE(g_game->isPaused());
+        const double time = g_game->time;
+        wait(SECOND_MS);
+        EXPECT_GT(g_game->time, time) << "the fight did not go on";
+        EXPECT_FALSE(showsPausePanel());
+        game->key("p");
+        EXPECT_TRUE(g_game->isPaused());
+        EXPECT_EQ(places, hudPlaces());
+    }
 
     // Moments before the pause button can pause, each in a launch of its own.
     const std::pair<const char*, std::function<void()>> beforeTheButton[3] = {
@@ -96,38 +135,67 @@ TEST_F(TurningAwayTest, AFightPausesAsItsButtonWouldAndWaitsForThePlayer) {
 
 // The fight is on its way, but the pause button does not pause yet.
 TEST_F(TurningAwayTest, APauseThatCantBeGivenYetComesWithTheButton) {
+    const std::pair<const char*, std::function<void()>> turns[] = {
+        {"100 ms after", [this] { wait(100); }},
+        {"2000 ms after", [this] { wait(2000); }},
+        {"4000 ms after", [this] { wait(4000); }},
+        {"as the HUD comes in after", [this] { waitForTheHudToShow(); }},
+    };
     for (const auto& [moment, reach] : beforeTheButton) {
-        for (const double after : {100.0, 2000.0, 4000.0}) {
+        for (const auto& [when, turn] : turns) {
             for (const Way& way : WAYS) {
-                SCOPED_TRACE(fmt::format("{}, {} ms after {}", way.name, after, moment));
+                SCOPED_TRACE(fmt::format("{}, {} {}", way.name, when, moment));
                 reach();
                 if (HasFatalFailure()) return;
-                wait(after);
+                turn();
+                if (HasFatalFailure()) return;
                 const int health = g_hero->health;
                 ((*game).*way.turnAway)();
                 ((*game).*way.comeBack)();
-                ASSERT_FALSE(showsPausePanel()) << "the button could pause already";
+                EXPECT_FALSE(showsPausePanel()) << "the pause was given at once";
                 wait(AWAY_MS);
                 EXPECT_TRUE(g_game->isPaused());
                 EXPECT_TRUE(showsPausePanel());
                 EXPECT_EQ(g_hero->health, health);
+                expectsThePauseOfAFight();
             }
         }
     }
 }
 
+// As a player met it: turned away just after taking the sword, and came back to a pause without its button.
+TEST_F(TurningAwayTest, AScriptThatTurnsAwayAtTheSwordComesBackToThePauseButton) {
+    game.emplace();
+    std::istringstream away("wait 15000\nkey down down\nwait 1150\nkey down up\ndeactivate\nwait 30000\n");
+    std::istringstream back("press UI/pauseButton.png\n");
+    std::ostringstream answers;
+    runScript(*game, away, answers);
+    ASSERT_TRUE(g_hero->hasSword) << "the script no longer reaches the sword";
+    EXPECT_TRUE(g_game->isPaused() && showsPausePanel());
+    EXPECT_NO_THROW(runScript(*game, back, answers));
+    EXPECT_FALSE(g_game->isPaused());
+    const double time = g_game->time;
+    wait(SECOND_MS);
+    EXPECT_GT(g_game->time, time);
+    EXPECT_FALSE(showsPausePanel());
+}
+
 TEST_F(TurningAwayTest, APlayerWhoIsBackBeforeThePauseCouldBeGivenPlaysOn) {
     for (const auto& [moment, reach] : beforeTheButton) {
-        SCOPED_TRACE(moment);
-        reach();
-        if (HasFatalFailure()) return;
-        const int health = g_hero->health;
-        game->deactivate();
-        wait(100);
-        game->activate();
-        EXPECT_TRUE(waitUntil([health] { return g_hero->health < health; }, AWAY_MS))
-            << "nor would the fight have waited";
-        EXPECT_FALSE(g_game->isPaused() || showsPausePanel());
+        for (const bool isHudComingIn : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", isHudComingIn ? "as the HUD comes in after " : "", moment));
+            reach();
+            if (HasFatalFailure()) return;
+            if (isHudComingIn) waitForTheHudToShow();
+            if (HasFatalFailure()) return;
+            const int health = g_hero->health;
+            game->deactivate();
+            wait(100);
+            game->activate();
+            EXPECT_TRUE(waitUntil([health] { return g_hero->health < health; }, AWAY_MS))
+                << "nor would the fight have waited";
+            EXPECT_FALSE(g_game->isPaused() || showsPausePanel());
+        }
     }
 }
 

@@ -46,14 +46,18 @@ private:
 
 struct Platform::Services {
     Services(Host& host, const PlatformOptions& options)
-        : dataFolder(std::make_shared<const Folder>(options.dataFolder)),
+        : dataFolder(std::make_shared<const Folder>(options.dataFolder, *disk)),
           folderLock(*dataFolder),
           audio(g_audio, host.audioOutput()),
-          storage(g_storage, dataFolder),
+          storage(g_storage, dataFolder, std::move(disk)),
           system(g_system, options.device, host),
           stage(g_stage, screenOf(options.device, options.contentSize)) {}
 
-    // First, so that a folder that can't be used, or a second game on it, stops before anything is opened or touched.
+    // The launch's one way to the disk, which the data folder is opened with, and the storage keeps: however often
+    // the system fails them, they wait for it no longer than it allows, all together.
+    std::unique_ptr<Disk> disk = std::make_unique<Disk>();
+    // Before all else, so that a folder that can't be used, or a second game on it, stops before anything is opened or
+    // touched.
     std::shared_ptr<const Folder> dataFolder;
     FolderLock folderLock;
     Published<RandomGenerator> random{g_random};

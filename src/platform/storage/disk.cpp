@@ -12,6 +12,7 @@
 #include <charconv>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "platform/diagnostics.h"
@@ -161,6 +162,14 @@ std::error_code make_error_code(FileError error) {
     return {static_cast<int>(error), fileCategory()};
 }
 
+bool isMomentary(std::error_code error) {
+    if (!error || error.category() == fileCategory()) return error == FileError::CUT_SHORT;
+    using enum std::errc;
+    constexpr std::errc STATES[] = {permission_denied, operation_not_permitted,       read_only_file_system,
+                                    filename_too_long, too_many_symbolic_link_levels, not_a_directory};
+    return std::ranges::none_of(STATES, [error](std::errc state) { return error == state; });
+}
+
 FileHandle::FileHandle(FileHandle&& other) noexcept : descriptor_(other.release()) {}
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
@@ -179,22 +188,11 @@ bool FileHandle::close() {
     return descriptor_ < 0 || ::close(release()) == 0;
 }
 
-Folder::Folder(std::string path) : path_(std::move(path)) {
+Folder::Folder(std::string path, Disk& disk) : path_(std::move(path)) {
     if (path_.empty()) throw Error("no folder was named");
-    constexpr int FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    handle_ = FileHandle(::open(path_.c_str(), FLAGS));
-    std::error_code error = lastError();
-    if (!handle_.isOpen() && error == std::errc::no_such_file_or_directory) {
-        std::error_code making;
-        std::filesystem::create_directories(path_, making);
-        handle_ = FileHandle(::open(path_.c_str(), FLAGS));
-        // What stands in the way of making it is a link to nowhere, which the first answer describes.
-        error = making && making != std::errc::file_exists ? making : lastError();
-    }
-    // Without reading and searching it, not even what was saved there could be had.
-    if (handle_.isOpen() && ::faccessat(handle_.get(), ".", R_OK | X_OK, AT_EACCESS) == 0) return;
-    if (handle_.isOpen()) error = lastError();
-    throw Error(fmt::format("can't use {}: {}", path_, error.message()));
+    std::error_code error = disk.openFolder(path_, handle_);
+    for (int tries = 1; error && disk.mayTryAgain(error, tries); ++tries) error = disk.openFolder(path_, handle_);
+    if (error) throw Error(fmt::format("can't use {}: {}", path_, error.message()));
 }
 
 std::string Folder::pathOf(std::string_view name) const {
@@ -213,6 +211,39 @@ void Folder::noteSetAside(const std::string& name, int number) const {
 
 std::string Failure::describe() const {
     return fmt::format("{}: {}", path, error.message());
+}
+
+bool Disk::mayTryAgain(std::error_code error, int tries) {
+    if (!isMomentary(error) || tries > RETRIES) return false;
+    // A call cut short, or a descriptor short for an instant, is mended by the next call.
+    if (tries == 1) return true;
+    if (patience_ < RETRY_PAUSE) return false;
+    patience_ -= RETRY_PAUSE;
+    pause(RETRY_PAUSE);
+    return true;
+}
+
+void Disk::pause(std::chrono::milliseconds length) {
+    std::this_thread::sleep_for(length);
+}
+
+std::error_code Disk::openFolder(const std::string& path, FileHandle& folder) {
+    constexpr int FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    folder = FileHandle(::open(path.c_str(), FLAGS));
+    std::error_code error = lastError();
+    if (!folder.isOpen() && error == std::errc::no_such_file_or_directory) {
+        std::error_code making;
+        std::filesystem::create_directories(path, making);
+        folder = FileHandle(::open(path.c_str(), FLAGS));
+        // What stands in the way of making it is a link to nowhere, which the first answer describes.
+        error = making && making != std::errc::file_exists ? making : lastError();
+    }
+    if (!folder.isOpen()) return error;
+    // Without reading and searching it, not even what was saved there could be had.
+    if (::faccessat(folder.get(), ".", R_OK | X_OK, AT_EACCESS) == 0) return {};
+    error = lastError();
+    folder.close();
+    return error;
 }
 
 std::error_code Disk::makeFolder(const Folder& folder, const std::string& name) {
@@ -251,6 +282,10 @@ std::error_code Disk::sync(const Folder& folder, const std::string& name) {
 std::error_code Disk::rename(const Folder& folder, const std::string& from, const std::string& to) {
     if (::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()) != 0) return lastError();
     return {};
+}
+
+std::error_code Disk::remove(const Folder& folder, const std::string& name) {
+    return ::unlinkat(folder.descriptor(), name.c_str(), 0) == 0 ? std::error_code() : lastError();
 }
 
 std::error_code Disk::look(const Folder& folder, const std::string& name, struct stat& about) {
@@ -323,10 +358,17 @@ std::optional<Failure> replaceFile(const Folder& folder, const std::string& name
         printDiagnostic(fmt::format("zelkor: a folder stood at {}, and is kept as {}", folder.pathOf(blocked),
                                     folder.pathOf(*aside)));
     }
-    if (const std::error_code error = disk.write(folder, draft, content)) return Failure{folder.pathOf(draft), error};
-    if (const std::error_code error = disk.sync(folder, draft)) return Failure{folder.pathOf(draft), error};
-    if (const std::error_code error = disk.rename(folder, draft, name)) return Failure{folder.pathOf(name), error};
-    return std::nullopt;
+    std::optional<Failure> failure;
+    if (std::error_code error = disk.write(folder, draft, content)) {
+        failure = Failure{folder.pathOf(draft), error};
+    } else if ((error = disk.sync(folder, draft))) {
+        failure = Failure{folder.pathOf(draft), error};
+    } else if ((error = disk.rename(folder, draft, name))) {
+        failure = Failure{folder.pathOf(name), error};
+    }
+    // Whatever of it was written is of no use, and may be all that is left of the room on the disk.
+    if (failure) disk.remove(folder, draft);
+    return failure;
 }
 
 std::optional<Failure> replaceFile(const std::string& path, std::string_view content) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +22,12 @@ enum class FileError { NOT_A_PLAIN_FILE = 1, TOO_LARGE, UNDECODABLE, TOO_MANY_SE
 
 const std::error_category& fileCategory();
 std::error_code make_error_code(FileError error);
+
+// A failure of the system that may well pass, as against a refusal, or a name that can't be, which are the file's own
+// state.
+bool isMomentary(std::error_code error);
+
+class Disk;
 
 // Closes on the way out.
 class FileHandle {
@@ -44,9 +51,9 @@ private:
 // that was deleted fails it, rather than its old path being made anew.
 class Folder {
 public:
-    // Makes the folder, with those above it, if there is none. One that can't be made, opened, read or searched is an
-    // `Error`: "can't use PATH: REASON".
-    explicit Folder(std::string path);
+    // Makes the folder, with those above it, if there is none. One that can't be made, opened, read or searched, even
+    // when tried again as `Disk::mayTryAgain` allows, is an `Error`: "can't use PATH: REASON".
+    Folder(std::string path, Disk& disk);
     Folder(FileHandle handle, std::string path) : handle_(std::move(handle)), path_(std::move(path)) {}
 
     int descriptor() const { return handle_.get(); }
@@ -75,10 +82,22 @@ struct Failure {
 };
 
 // Each answers what went wrong, or nothing once it is done. None writes through a link that it finds at its name.
+// One launch goes through one disk, which also keeps how much longer the launch may wait for the system.
 class Disk {
 public:
+    // A call that failed for a moment is made this many times more at most, the first again at once, the others after
+    // a pause; and the pauses of one launch all together take no longer than its patience.
+    static constexpr int RETRIES = 5;
+    static constexpr std::chrono::milliseconds RETRY_PAUSE{100};
+    static constexpr std::chrono::milliseconds PATIENCE{500};
+
     virtual ~Disk() = default;
 
+    // Whether a call that has failed with the error `tries` times is to be made again, having paused where it is due.
+    bool mayTryAgain(std::error_code error, int tries);
+
+    // The folder at a path, made with those above it if there is none, and opened for reading and searching.
+    virtual std::error_code openFolder(const std::string& path, FileHandle& folder);
     virtual std::error_code makeFolder(const Folder& folder, const std::string& name);
     // The whole of a plain file of at most `limit` bytes, not reached through a link. Never blocks on a pipe, and never
     // takes more memory than the limit, however large the file is or becomes while it is read. Fewer bytes than the
@@ -90,6 +109,8 @@ public:
     virtual std::error_code sync(const Folder& folder, const std::string& name);
     // Replaces whatever non-folder stands at `to`, a link itself rather than what it points at.
     virtual std::error_code rename(const Folder& folder, const std::string& from, const std::string& to);
+    // Removes whatever non-folder stands at the name.
+    virtual std::error_code remove(const Folder& folder, const std::string& name);
 
     // The system's calls that a read is made of, each on its own so that a test can make it fail.
     // What stands at the name, a link itself; ENOENT when nothing does.
@@ -99,6 +120,12 @@ public:
     virtual std::error_code measure(const FileHandle& file, struct stat& about);
     // At most the span, and fewer only at the end of the file.
     virtual std::error_code readSome(const FileHandle& file, std::span<char> into, std::size_t& count);
+
+protected:
+    virtual void pause(std::chrono::milliseconds length);
+
+private:
+    std::chrono::milliseconds patience_ = PATIENCE;
 };
 
 enum class FileKind { NOTHING, PLAIN_FILE, FOLDER, OTHER };
@@ -122,7 +149,7 @@ std::optional<std::string> asideName(const Folder& folder, const std::string& na
 std::optional<std::string> setAside(const Folder& folder, const std::string& name, Disk& disk, std::error_code& error);
 
 // Writes a whole file in place of what stands at the name, which is replaced at once or not at all; a folder there, or
-// where its draft goes, is set aside first.
+// where its draft goes, is set aside first. A draft that could not be put in place is removed.
 std::optional<Failure> replaceFile(const Folder& folder, const std::string& name, std::string_view content, Disk& disk);
 // The same at a path of the developer's choosing.
 std::optional<Failure> replaceFile(const std::string& path, std::string_view content);

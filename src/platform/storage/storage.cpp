@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostics.h"
@@ -18,10 +17,6 @@ Storage* g_storage = nullptr;
 namespace {
 
 using Json = nlohmann::json;
-
-// A read that the system failed is tried this many times more, this far apart, before the box counts as unread.
-constexpr int READ_RETRIES = 5;
-constexpr std::chrono::milliseconds RETRY_PAUSE{100};
 
 std::string fileOf(const std::string& name) {
     return name + ".json";
@@ -72,9 +67,23 @@ std::string cantRead(const Folder& folder, const std::string& file, std::error_c
     return fmt::format("zelkor: can't read {}: {}", folder.pathOf(file), error.message());
 }
 
+std::string unreadInTheWay(const Folder& folder, const std::string& file, std::error_code error) {
+    return fmt::format("zelkor: can't save {}, which could not be read, as it can't be moved aside: {}",
+                       folder.pathOf(file), reasonOf(error, folder.pathOf(file)));
+}
+
 std::string stuck(const Folder& folder, const std::string& file, std::error_code error) {
     return fmt::format("zelkor: {} can't be read as a record, and can't be moved aside: {}", folder.pathOf(file),
                        reasonOf(error, folder.pathOf(file)));
+}
+
+// "zelkor: can't keep the backup PATH.bak: REASON", and which of its files failed where that is its draft.
+std::string cantKeepBackup(const Folder& folder, const std::string& file, const Failure& failure) {
+    const std::string backup = folder.pathOf(backupOf(file));
+    const std::string reason = reasonOf(failure.error, failure.path);
+    return failure.path == backup
+               ? fmt::format("zelkor: can't keep the backup {}: {}", backup, reason)
+               : fmt::format("zelkor: can't keep the backup {}: {}: {}", backup, failure.path, reason);
 }
 
 // Each line once, until the box saves again.
@@ -108,10 +117,10 @@ struct Storage::Box {
 };
 
 Storage::Storage(std::shared_ptr<const Folder> folder, std::unique_ptr<Disk> disk)
-    : folder_(std::move(folder)), disk_(std::move(disk)) {}
+    : disk_(std::move(disk)), folder_(std::move(folder)) {}
 
 Storage::Storage(const std::string& folder, std::unique_ptr<Disk> disk)
-    : Storage(std::make_shared<const Folder>(folder), std::move(disk)) {}
+    : disk_(std::move(disk)), folder_(std::make_shared<const Folder>(folder, *disk_)) {}
 
 Record Storage::load(const std::string& name) {
     Standing& standing = standings_[name] = {};
@@ -128,18 +137,16 @@ Record Storage::load(const std::string& name) {
         std::string served = fmt::format("zelkor: using the backup {}", folder_->pathOf(backup));
         // Even a box that is simply gone was the latest.
         Report& report = standing.report;
-        report = {.loss = Loss::LATEST,
-                  .keptAs = box.keptAs,
-                  .isKeptAside = !box.keptAs.empty(),
-                  .isStuck = box.state == Box::State::STUCK};
-        standing.keepsBoxAtFirstSave = box.isUnread();
-        std::error_code error;
+        report = {.loss = Loss::LATEST, .keptAs = box.keptAs, .isStuck = box.state == Box::State::STUCK};
         if (box.isUnread()) {
-            if (const std::optional<std::string> aside = asideName(*folder_, file, error)) {
+            // The record grows from the backup, so the box that could not be read is kept whole beside it, unread
+            // still, before any save could replace it.
+            std::error_code error;
+            if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
                 report.keptAs = folder_->pathOf(*aside);
-                served += fmt::format(", and the first save keeps {} as {}", folder_->pathOf(file), report.keptAs);
-            } else {
-                report.isStuck = true;
+                served += fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
+            } else if (error != std::errc::no_such_file_or_directory) {
+                report.isStuck = standing.isBoxInTheWay = true;
                 served += fmt::format(", but {} can't be moved aside: {}", folder_->pathOf(file),
                                       reasonOf(error, folder_->pathOf(file)));
             }
@@ -151,15 +158,12 @@ Record Storage::load(const std::string& name) {
     if (old.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, backup, old.error));
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
-        standing.report = {.loss = Loss::UNREAD, .keptAs = box.keptAs, .isKeptAside = !box.keptAs.empty()};
+        standing.report = {.loss = Loss::UNREAD, .keptAs = box.keptAs};
         unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
                                      unread.size() == 1 ? "it" : "they");
     } else if (box.isLost() || old.isLost()) {
         const std::string& keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
-        standing.report = {.loss = Loss::ALL,
-                           .keptAs = keptAs,
-                           .isKeptAside = !keptAs.empty(),
-                           .isStuck = box.state == Box::State::STUCK};
+        standing.report = {.loss = Loss::ALL, .keptAs = keptAs, .isStuck = box.state == Box::State::STUCK};
     }
     for (const std::string& line : unread) printDiagnostic(line);
     return {};
@@ -198,46 +202,44 @@ std::optional<std::string> Storage::write(const std::string& file, const std::st
     // What load would refuse is not worth the old box that it would replace.
     if (text.size() > MAX_BOX_BYTES) return cantSave(*folder_, file, FileError::TOO_LARGE);
 
-    if (standing.keepsBoxAtFirstSave) {
-        // The record grew from the backup, so the box that could not be read is kept whole beside it, unread still.
+    if (standing.isBoxInTheWay) {
+        // Each save tries again to move the box that could not be read out of the way of the record that replaces it.
         std::error_code error;
         if (kindAt(*folder_, file, *disk_, error) != FileKind::NOTHING) {
             if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
                 standing.report.keptAs = folder_->pathOf(*aside);
-                standing.report.isKeptAside = true;
                 printDiagnostic(fmt::format("zelkor: {}, which could not be read, is kept as {}", folder_->pathOf(file),
                                             standing.report.keptAs));
             }
         }
-        if (error) {
-            return fmt::format("zelkor: can't save {}, which could not be read, as it can't be moved aside: {}",
-                               folder_->pathOf(file), reasonOf(error, folder_->pathOf(file)));
-        }
-        standing.keepsBoxAtFirstSave = false;
+        if (error) return unreadInTheWay(*folder_, file, error);
+        standing.isBoxInTheWay = false;
     }
 
-    const Box previous = open(file);
+    const Box previous = openPatiently(file);
     if (previous.isUnread()) return cantSave(*folder_, file, previous.error);
     if (previous.state == Box::State::STUCK) return stuck(*folder_, file, previous.error);
-    if (previous.state == Box::State::GOOD) {
-        // The backup is only the box before this save, which was just read whole: the older one that it replaces is
-        // not worth reading, and whatever stands there but a folder is simply written over.
-        if (const std::optional<Failure> failure = replaceFile(*folder_, backupOf(file), previous.text, *disk_))
-            return cantSave(*folder_, file, failure->error, failure->path);
-    }
+    // The backup is only the box before this save, which was just read whole: the older one that it replaces is not
+    // worth reading, and whatever stands there but a folder is simply written over. One that can't be kept stops
+    // nothing.
+    std::optional<Failure> backupFailure;
+    if (previous.state == Box::State::GOOD)
+        backupFailure = replaceFile(*folder_, backupOf(file), previous.text, *disk_);
     if (const std::optional<Failure> failure = replaceFile(*folder_, file, text, *disk_))
         return cantSave(*folder_, file, failure->error, failure->path);
     if (const std::error_code error = disk_->sync(*folder_, ".")) return cantSave(*folder_, file, error);
+    if (previous.state == Box::State::GOOD) {
+        if (!backupFailure) standing.isBackupFailureTold = false;
+        if (backupFailure && !std::exchange(standing.isBackupFailureTold, true))
+            printDiagnostic(cantKeepBackup(*folder_, file, *backupFailure));
+    }
     return std::nullopt;
 }
 
 // What fails for a reason of the system may well be whole, and may read a moment later.
 Storage::Box Storage::openPatiently(const std::string& file) {
     Box box = open(file);
-    for (int retry = 0; retry < READ_RETRIES && box.isUnread(); ++retry) {
-        std::this_thread::sleep_for(RETRY_PAUSE);
-        box = open(file);
-    }
+    for (int tries = 1; box.isUnread() && disk_->mayTryAgain(box.error, tries); ++tries) box = open(file);
     return box;
 }
 

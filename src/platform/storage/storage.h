@@ -22,7 +22,7 @@ public:
     static constexpr std::uintmax_t MAX_BOX_BYTES = 1024 * 1024;
 
     // Every box is read and written through the folder's descriptor, so it stays with the folder wherever that is
-    // moved, and is never made anew at the old path.
+    // moved, and is never made anew at the old path. The disk is the launch's, which the folder was opened with.
     explicit Storage(std::shared_ptr<const Folder> folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
     // Makes the folder if there is none; one that can't be used is an `Error`.
     explicit Storage(const std::string& folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
@@ -36,23 +36,22 @@ public:
     };
     struct Report {
         Loss loss = Loss::NONE;
-        // Where the newest of what it could not use is kept, or else is to be kept from the first save on (a box that
-        // could not be read, while its backup served), as `isKeptAside` tells; empty when no name could be had.
+        // Where the newest of what it could not use is kept; empty where nothing was moved aside.
         std::string keptAs;
-        bool isKeptAside = false;
         // What it could not use can't be moved aside either, so that its saves will fail.
         bool isStuck = false;
     };
 
     // Empty when nothing was saved. A damaged box (a larger one, or anything but a plain file, is damaged too) is set
     // aside, never overwritten, and its backup is used. What the system fails to read, or even to check, is tried
-    // again for half a second, as it may well be whole; what still fails is left as it is, and no save of this launch
-    // replaces or copies over it: a box whose backup served instead is set aside whole at the first save, and where
-    // nothing could be read, nothing is saved until a later load reads it.
+    // again as the disk allows, as it may well be whole; what still fails is left as it is, and no save of this launch
+    // replaces or copies over it: a box whose backup serves instead is set aside whole, unread, and where nothing
+    // could be read, nothing is saved until a later load reads it.
     Record load(const std::string& name);
     // Answers whether the box was written. Whatever happens meanwhile, the old box or the new one is left whole, and
     // a record too large to be read again is not written at all. What stands in the way of the box, its backup or
-    // its draft is set aside, and never written through. A failure is told once, until the box saves again.
+    // its draft is set aside, and never written through. A failure is told once, until the box saves again. The
+    // backup is only the box before: one that can't be kept is told once, and the box is saved all the same.
     bool save(const std::string& name, const Record& record);
 
     // What the box's last load could not use.
@@ -67,9 +66,11 @@ private:
     // What a launch knows of a box: what its load could not read, and which failure of its saves was told last.
     struct Standing {
         Report report;
-        // The box could not be read, and the record grows from its backup.
-        bool keepsBoxAtFirstSave = false;
+        // The box could not be read, nor moved aside, while the record grows from its backup.
+        bool isBoxInTheWay = false;
         bool hasLastSaveFailed = false;
+        // That the backup could not be kept, until one is.
+        bool isBackupFailureTold = false;
         std::set<std::string, std::less<>> told;
     };
 
@@ -80,8 +81,8 @@ private:
     // Answers the line that tells why it failed, or nothing once it is written.
     std::optional<std::string> write(const std::string& file, const std::string& text, Standing& standing);
 
-    std::shared_ptr<const Folder> folder_;
     std::unique_ptr<Disk> disk_;
+    std::shared_ptr<const Folder> folder_;
     std::map<std::string, Standing, std::less<>> standings_;
 };
 
