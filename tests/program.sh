@@ -230,7 +230,7 @@ moved() {
 }
 
 # neverRead PLAYTEST: saves that fail again and again, beside a standard error that nobody reads, are told once, and
-# the game never waits for it.
+# the game never waits for it; a line longer than a page goes into a pipe that nobody reads whole or not at all.
 neverRead() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -245,6 +245,34 @@ neverRead() {
     exec 3>&-
     [[ $status == 1 && $told == "zelkor: can't save $folder/secrets.json: Permission denied" ]] || {
         echo "1500 failed saves beside a pipe that is never read gave $status and: $told"
+        return 1
+    }
+
+    # Lines of just over half a page, which take a page each, until the pipe is full; then a line of some 6 KB, which
+    # names the folder. A game that counted the pages as full wrote the start of it into the last one, and the next
+    # line ran into that.
+    local long
+    long=$scratch/$(printf 'a%.0s' {1..6000})
+    status=0
+    told=$(python3 - "$playtest" --data-dir "$long" <<'EOF'
+import os, subprocess, sys
+queue, end = os.pipe()
+os.set_blocking(end, False)
+piece = b"-" * 2048 + b"\n"
+try:
+    while True: os.write(end, piece)
+except BlockingIOError: pass
+os.set_blocking(end, True)
+game = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=end, timeout=60)
+os.close(end)
+told = b""
+while read := os.read(queue, 65536): told += read
+sys.stdout.buffer.write(told.replace(piece, b""))
+sys.exit(game.returncode)
+EOF
+) || status=$?
+    [[ $status == 1 && (-z $told || $told == "zelkor-playtest: can't use $long: File name too long") ]] || {
+        echo "beside a pipe full of lines of half a page, the game gave $status and: ${told:0:100}... (${#told} bytes)"
         return 1
     }
 }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -45,19 +46,23 @@ bool takesWholeLinesOnly = false;
 // has, and a line longer than that would wait.
 bool dropsEverything = false;
 
-// What a pipe is sure to take at once: it holds what is queued in pages, and those at either end may be partly used.
-bool pipeHasRoomFor(std::size_t size) {
-    const int capacity = ::fcntl(STDERR_FILENO, F_GETPIPE_SZ);
+// Whether a pipe is sure to take all of a line at once. It takes one of PIPE_BUF bytes or less whole or not at all, and
+// cuts a longer one short where it has too few pages free. It tells how much it holds, but not in how many pages: each
+// write that had no room left in the last page began a new one, so that any two pages next to each other hold more
+// than a page between them, but for the one that is being read.
+bool takesWhole(int pipe, std::size_t size) {
+    if (size <= PIPE_BUF) return true;
+    const int capacity = ::fcntl(pipe, F_GETPIPE_SZ);
     int queued = 0;
-    if (capacity < 0 || ::ioctl(STDERR_FILENO, FIONREAD, &queued) != 0) return false;
+    if (capacity < 0 || ::ioctl(pipe, FIONREAD, &queued) != 0) return false;
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t used = queued == 0 ? 0 : static_cast<std::size_t>(queued) + 2 * page;
-    return used + size <= static_cast<std::size_t>(capacity);
+    const auto pages = [page](std::size_t bytes) { return (bytes + page - 1) / page; };
+    return 2 * pages(static_cast<std::size_t>(queued)) + pages(size) <= static_cast<std::size_t>(capacity) / page;
 }
 
 bool hasRoomFor(std::size_t size) {
     if (dropsEverything) return false;
-    return !takesWholeLinesOnly || pipeHasRoomFor(size);
+    return !takesWholeLinesOnly || takesWhole(STDERR_FILENO, size);
 }
 
 // Without waiting: a socket is told so at each send, and anything else was opened that way, is the relay's pipe, or
