@@ -279,7 +279,8 @@ EOF
 
 # notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it
 # can, and loses nothing that it takes: another user's pipe, full and never read, the master side of a terminal, and
-# the slave side of one that nobody reads, with less room than a line, as another user's and without /proc.
+# the slave side of one that nobody reads, with less room than a line, in whose background the game runs, as its own
+# user's, as another user's and without /proc.
 notReopened() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -331,13 +332,16 @@ EOF
     }
 
     # A line of some 6 KB, which names the folder, to a terminal that has a little room: a game that wrote it there
-    # waited for ever, once the room was taken, for a reader who never came. The sanitizers need the rest of /proc, so
-    # only the game's own descriptors are hidden from it, which is all that it looks for there.
+    # waited for ever, once the room was taken, for a reader who never came. The terminal stops the writes of the jobs
+    # in its background, as the game is there: one that it could open again was stopped at its first line, until it was
+    # brought to the foreground. The sanitizers need the rest of /proc, so only the game's own descriptors are hidden
+    # from it, which is all that it looks for there.
     local long who
     long=$scratch/$(printf 'a%.0s' {1..6000})
     local hidden=(unshare --mount --propagation private sh -c 'mount -t tmpfs tmpfs "/proc/$$/fd" && exec "$@"' sh)
-    for who in 'another user' 'a game without /proc'; do
+    for who in 'its own user' 'another user' 'a game without /proc'; do
         local as=("${player[@]}")
+        [[ $who != 'its own user' ]] || as=(env)
         if [[ $who == *proc ]]; then
             ((EUID == 0)) || {
                 echo "without /proc: not checked, as only root may hide it"
@@ -347,9 +351,12 @@ EOF
         fi
         status=0
         python3 - timeout -s KILL 60 "${as[@]}" "$playtest" --data-dir "$long" script <<'EOF' || status=$?
-import os, pty, random, select, subprocess, sys, tty
+import fcntl, os, pty, random, select, subprocess, sys, termios, tty
 master, other = pty.openpty()
 tty.setraw(other)
+attributes = termios.tcgetattr(other)
+attributes[3] |= termios.TOSTOP
+termios.tcsetattr(other, termios.TCSANOW, attributes)
 os.set_blocking(other, False)
 # A byte at a time, as larger writes leave more room than a line in the end.
 try:
@@ -364,7 +371,14 @@ while not select.select([], [other], [], 0.2)[1]:
         sys.exit(2)
     goal, step = drained + step, 50
     while drained < goal: drained += len(os.read(master, goal - drained))
-sys.exit(subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=other).returncode)
+# The terminal of a session of its own, whose leader, a shell, keeps the foreground; timeout takes a process group of
+# its own, in the background.
+def session():
+    os.setsid()
+    fcntl.ioctl(other, termios.TIOCSCTTY, 0)
+game = subprocess.run(["sh", "-c", '"$@"; exit $?', "sh"] + sys.argv[1:], stdin=subprocess.DEVNULL,
+                      stdout=subprocess.DEVNULL, stderr=other, preexec_fn=session)
+sys.exit(game.returncode)
 EOF
         [[ $status == [01] ]] || {
             echo "beside a terminal with less room than a line, for $who, the game gave $status"

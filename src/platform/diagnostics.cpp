@@ -216,8 +216,10 @@ void printDiagnostic(std::string_view line) noexcept {
 }
 
 void prepareStandardStreams() noexcept {
-    // A library's complaint on a standard error that nobody reads any more must not end the game either.
+    // A library's complaint on a standard error that nobody reads any more must not end the game either, nor stop it
+    // in the background of a terminal that stops the writes of such, until it is brought to the foreground.
     ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGTTOU, SIG_IGN);
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
         // The lowest free descriptor, which is this one.

@@ -18,7 +18,7 @@ void printDiagnostic(std::string_view line) noexcept;
 // the game's own in its place, which drops what it has no room for, and a thread that does nothing but pass that pipe
 // on. An ending program gives it a moment to pass on the last lines, and no more. Only where that thread can't be
 // started do the game's own lines go to a pipe that has room for them, to a socket that takes them at once, and to a
-// terminal not at all.
+// terminal not at all. A terminal that stops the programs in its background as they write there does not stop these.
 void prepareStandardStreams() noexcept;
 
 // For a child about to run another program: standard error as the program was given it, in place of the pipe of the

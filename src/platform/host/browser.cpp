@@ -26,8 +26,10 @@ bool hasSucceeded(int status) {
 // may have held the allocator at the fork. The opener gets the address as its one argument, which no shell reads, and
 // the standard error that the game was given.
 [[noreturn]] void runOpener(const std::string& address) {
-    // The game ignores broken pipes, and the opener, a script of pipes, must not inherit that.
+    // The game ignores broken pipes and a terminal's stop for writing, and the opener, a script of pipes, must not
+    // inherit that.
     ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGTTOU, SIG_DFL);
     restoreGivenStandardError();
     char name[] = "xdg-open";
     char* arguments[] = {name, const_cast<char*>(address.c_str()), nullptr};
