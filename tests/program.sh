@@ -250,11 +250,15 @@ neverRead() {
 
     # Lines of just over half a page, which take a page each, until the pipe is full; then a line of some 6 KB, which
     # names the folder. A game that counted the pages as full wrote the start of it into the last one, and the next
-    # line ran into that.
-    local long
+    # line ran into that; another user's game, which can't open the pipe again, passed it on through a writer of its
+    # own, which did the same, and was stopped there as the game ended.
+    local long who
     long=$scratch/$(printf 'a%.0s' {1..6000})
-    status=0
-    told=$(python3 - "$playtest" --data-dir "$long" <<'EOF'
+    for who in 'its own user' 'another user'; do
+        local as=("${player[@]}")
+        [[ $who != 'its own user' ]] || as=(env)
+        status=0
+        told=$(python3 - "${as[@]}" "$playtest" --data-dir "$long" <<'EOF'
 import os, subprocess, sys
 queue, end = os.pipe()
 os.set_blocking(end, False)
@@ -271,10 +275,12 @@ sys.stdout.buffer.write(told.replace(piece, b""))
 sys.exit(game.returncode)
 EOF
 ) || status=$?
-    [[ $status == 1 && (-z $told || $told == "zelkor-playtest: can't use $long: File name too long") ]] || {
-        echo "beside a pipe full of lines of half a page, the game gave $status and: ${told:0:100}... (${#told} bytes)"
-        return 1
-    }
+        [[ $status == 1 && (-z $told || $told == "zelkor-playtest: can't use $long: File name too long") ]] || {
+            echo "beside a pipe full of lines of half a page, for $who, the game gave $status and: ${told:0:100}..." \
+                "(${#told} bytes)"
+            return 1
+        }
+    done
 }
 
 # notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it

@@ -25,12 +25,15 @@ namespace {
 // How long an ending game gives the writer to pass on what it holds: a reader that keeps up needs far less.
 constexpr std::chrono::milliseconds LAST_LINES{400};
 constexpr std::chrono::milliseconds LAST_LINES_LOOK{2};
+// How often the writer looks whether a pipe that it was given has room for the whole of a long line.
+constexpr int PIPE_ROOM_LOOK_MS = 20;
 
 // A pipe of the game's own at standard error, which takes at once what it has room for and refuses the rest, and the
 // one thread that passes it on to the standard error that the game was given, however long that makes it wait. It is
 // never freed: a writer that still waits when the process ends must find it whole.
 struct Relay {
     int given = -1;
+    bool isGivenPipe = false;
     int queue = -1;  // the pipe's read end
     pid_t owner = 0;
     std::atomic<bool> isPassing{false};  // from before a read of the pipe to the end of passing on what it took
@@ -73,8 +76,8 @@ ssize_t writeAtOnce(std::string_view text) {
     return ::write(STDERR_FILENO, text.data(), text.size());
 }
 
-// All of it, or what a standard error that fails takes of it.
-void passOn(int given, std::string_view text) {
+// All of it, or what a standard error that fails takes of it, and whether it took all.
+bool passOn(int given, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(given, text.data(), text.size());
         if (written > 0) {
@@ -84,8 +87,31 @@ void passOn(int given, std::string_view text) {
             pollfd room{.fd = given, .events = POLLOUT, .revents = 0};
             ::poll(&room, 1, -1);
         } else if (written == 0 || errno != EINTR) {
-            return;
+            return false;
         }
+    }
+    return true;
+}
+
+// A pipe is given a line at a time, so that the game, which may end while the writer waits, never ends in the middle of
+// one: a longer line than it takes whole or not at all waits until it is sure to fit, which the pipe tells only when
+// asked, or, longer than the pipe, until the pipe is empty. One that nobody reads any more takes no line at all. A
+// terminal or a socket may be left with part of a line all the same.
+void passOnLines(const Relay& own, std::string_view text) {
+    if (!own.isGivenPipe) {
+        passOn(own.given, text);
+        return;
+    }
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+        int queued = 0;
+        pollfd unread{.fd = own.given, .events = 0, .revents = 0};  // still told when the last reader is gone
+        while (!takesWhole(own.given, line.size()) && ::ioctl(own.given, FIONREAD, &queued) == 0 && queued > 0 &&
+               ::poll(&unread, 1, PIPE_ROOM_LOOK_MS) == 0) {
+        }
+        if (!passOn(own.given, line)) return;
+        text.remove_prefix(line.size());
     }
 }
 
@@ -96,7 +122,7 @@ void* relayLines(void* state) {
         if (::poll(&queued, 1, -1) < 0) continue;
         own.isPassing = true;
         const ssize_t taken = ::read(own.queue, own.held.data(), own.held.size());
-        if (taken > 0) passOn(own.given, std::string_view(own.held.data(), static_cast<std::size_t>(taken)));
+        if (taken > 0) passOnLines(own, std::string_view(own.held.data(), static_cast<std::size_t>(taken)));
         own.isPassing = false;
         // Every write end closed, or the pipe itself gone: nothing can come any more.
         if (taken == 0 || (taken < 0 && errno != EINTR && errno != EAGAIN)) return nullptr;
@@ -120,7 +146,7 @@ void awaitRelay() {
 
 // Puts a pipe of the game's own at standard error, with a writer that passes it on to what was there, and tells
 // whether it could. Until the pipe is in place, standard error is left as it was.
-bool startRelay() {
+bool startRelay(bool isGivenPipe) {
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) != 0) return false;
     const int given = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -132,6 +158,7 @@ bool startRelay() {
         return false;
     }
     started->given = given;
+    started->isGivenPipe = isGivenPipe;
     started->queue = ends[0];
     started->owner = ::getpid();
     // The writer takes no signal: those are for the game's own threads to handle.
@@ -192,7 +219,7 @@ void stopWaitingForStandardError() {
     const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
     if (flags < 0 || (flags & O_NONBLOCK) != 0) return;
     if (!isSocket && reopenWithoutBlocking(given)) return;
-    if (startRelay()) return;
+    if (startRelay(S_ISFIFO(given.st_mode))) return;
     dropsEverything = S_ISCHR(given.st_mode);
 }
 
