@@ -230,7 +230,8 @@ moved() {
 }
 
 # neverRead PLAYTEST: saves that fail again and again, beside a standard error that nobody reads, are told once, and
-# the game never waits for it; a line longer than a page goes into a pipe that nobody reads whole or not at all.
+# the game never waits for it; a line longer than a page goes into a pipe that nobody reads whole or not at all, and
+# two in a row reach a reader who keeps up.
 neverRead() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -281,6 +282,45 @@ EOF
             return 1
         }
     done
+
+    # A folder whose name is nearly as long as a path may be, that the game may not write, with a damaged box and its
+    # backup: the game tells of both in two lines of more than a page. A game that took such a line only into an empty
+    # pipe lost the second, which came before the reader, or the game's own writer, had taken the first.
+    local deep=$scratch/deep kind
+    while ((${#deep} < 3800)); do deep+=/$(printf 'b%.0s' {1..200}); done
+    deep+=/$(printf 'c%.0s' $(seq $((4070 - ${#deep} - 1))))
+    mkdir -p "$deep"
+    echo 'not a record' >"$deep/secrets.json"
+    echo '{"maxLevel": 3}' >"$deep/secrets.json.bak"
+    ((EUID != 0)) || chown -R 65534:65534 "$scratch/deep"
+    chmod 555 "$deep"
+    printf 'start 1\nwait 2000\n' >script
+    for kind in pipe socket; do
+        status=0
+        told=$(python3 - "$kind" "${player[@]}" "$playtest" --data-dir "$deep" script <<'EOF'
+import os, socket, subprocess, sys
+if sys.argv[1] == "pipe":
+    queue, end = os.pipe()
+    read = lambda: os.read(queue, 65536)
+else:
+    end, mine = (side.detach() for side in socket.socketpair())
+    queue = mine
+    read = lambda: os.read(mine, 65536)
+game = subprocess.Popen(sys.argv[2:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=end)
+os.close(end)
+told = b""
+while piece := read(): told += piece
+sys.stdout.buffer.write(told)
+sys.exit(game.wait())
+EOF
+) || status=$?
+        [[ $(wc -l <<<"$told") == 2 && $told == *"can't be moved aside"*"using the backup $deep"* ]] || {
+            echo "two long lines to a $kind whose reader keeps up, the game gave $status and:" \
+                "$(cut -c1-100 <<<"$told")"
+            return 1
+        }
+    done
+    chmod 755 "$deep"
 }
 
 # notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it
