@@ -230,7 +230,8 @@ moved() {
 }
 
 # neverRead PLAYTEST: saves that fail again and again, beside a standard error that nobody reads, are told once, and
-# the game never waits for it.
+# the game never waits for it; a line longer than a page goes into a pipe that nobody reads whole or not at all, and
+# two in a row reach a reader who keeps up.
 neverRead() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -247,10 +248,85 @@ neverRead() {
         echo "1500 failed saves beside a pipe that is never read gave $status and: $told"
         return 1
     }
+
+    # Lines of just over half a page, which take a page each, until the pipe is full; then a line of some 6 KB, which
+    # names the folder. A game that counted the pages as full wrote the start of it into the last one, and the next
+    # line ran into that; another user's game, which can't open the pipe again, passed it on through a writer of its
+    # own, which did the same, and was stopped there as the game ended.
+    local long who
+    long=$scratch/$(printf 'a%.0s' {1..6000})
+    for who in 'its own user' 'another user'; do
+        local as=("${player[@]}")
+        [[ $who != 'its own user' ]] || as=(env)
+        status=0
+        told=$(python3 - "${as[@]}" "$playtest" --data-dir "$long" <<'EOF'
+import os, subprocess, sys
+queue, end = os.pipe()
+os.set_blocking(end, False)
+piece = b"-" * 2048 + b"\n"
+try:
+    while True: os.write(end, piece)
+except BlockingIOError: pass
+os.set_blocking(end, True)
+game = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=end, timeout=60)
+os.close(end)
+told = b""
+while read := os.read(queue, 65536): told += read
+sys.stdout.buffer.write(told.replace(piece, b""))
+sys.exit(game.returncode)
+EOF
+) || status=$?
+        [[ $status == 1 && (-z $told || $told == "zelkor-playtest: can't use $long: File name too long") ]] || {
+            echo "beside a pipe full of lines of half a page, for $who, the game gave $status and: ${told:0:100}..." \
+                "(${#told} bytes)"
+            return 1
+        }
+    done
+
+    # A folder whose name is nearly as long as a path may be, that the game may not write, with a damaged box and its
+    # backup: the game tells of both in two lines of more than a page. A game that took such a line only into an empty
+    # pipe lost the second, which came before the reader, or the game's own writer, had taken the first.
+    local deep=$scratch/deep kind
+    while ((${#deep} < 3800)); do deep+=/$(printf 'b%.0s' {1..200}); done
+    deep+=/$(printf 'c%.0s' $(seq $((4070 - ${#deep} - 1))))
+    mkdir -p "$deep"
+    echo 'not a record' >"$deep/secrets.json"
+    echo '{"maxLevel": 3}' >"$deep/secrets.json.bak"
+    ((EUID != 0)) || chown -R 65534:65534 "$scratch/deep"
+    chmod 555 "$deep"
+    printf 'start 1\nwait 2000\n' >script
+    for kind in pipe socket; do
+        status=0
+        told=$(python3 - "$kind" "${player[@]}" "$playtest" --data-dir "$deep" script <<'EOF'
+import os, socket, subprocess, sys
+if sys.argv[1] == "pipe":
+    queue, end = os.pipe()
+    read = lambda: os.read(queue, 65536)
+else:
+    end, mine = (side.detach() for side in socket.socketpair())
+    queue = mine
+    read = lambda: os.read(mine, 65536)
+game = subprocess.Popen(sys.argv[2:], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=end)
+os.close(end)
+told = b""
+while piece := read(): told += piece
+sys.stdout.buffer.write(told)
+sys.exit(game.wait())
+EOF
+) || status=$?
+        [[ $(wc -l <<<"$told") == 2 && $told == *"can't be moved aside"*"using the backup $deep"* ]] || {
+            echo "two long lines to a $kind whose reader keeps up, the game gave $status and:" \
+                "$(cut -c1-100 <<<"$told")"
+            return 1
+        }
+    done
+    chmod 755 "$deep"
 }
 
 # notReopened PLAYTEST: a standard error that the game can't open again for itself holds it up no more than one that it
-# can, and loses nothing that it takes: another user's pipe, full and never read, and the master side of a terminal.
+# can, and loses nothing that it takes: another user's pipe, full and never read, the master side of a terminal, and
+# the slave side of one that nobody reads, with less room than a line, in whose background the game runs, as its own
+# user's, as another user's and without /proc.
 notReopened() {
     local playtest=$1 folder=$scratch/readOnly
     chmod 755 "$scratch"
@@ -300,6 +376,61 @@ EOF
         echo "on a terminal's master side, the game gave $status, and the terminal showed: $told"
         return 1
     }
+
+    # A line of some 6 KB, which names the folder, to a terminal that has a little room: a game that wrote it there
+    # waited for ever, once the room was taken, for a reader who never came. The terminal stops the writes of the jobs
+    # in its background, as the game is there: one that it could open again was stopped at its first line, until it was
+    # brought to the foreground. The sanitizers need the rest of /proc, so only the game's own descriptors are hidden
+    # from it, which is all that it looks for there.
+    local long who
+    long=$scratch/$(printf 'a%.0s' {1..6000})
+    local hidden=(unshare --mount --propagation private sh -c 'mount -t tmpfs tmpfs "/proc/$$/fd" && exec "$@"' sh)
+    for who in 'its own user' 'another user' 'a game without /proc'; do
+        local as=("${player[@]}")
+        [[ $who != 'its own user' ]] || as=(env)
+        if [[ $who == *proc ]]; then
+            ((EUID == 0)) || {
+                echo "without /proc: not checked, as only root may hide it"
+                continue
+            }
+            as=("${hidden[@]}")
+        fi
+        status=0
+        python3 - timeout -s KILL 60 "${as[@]}" "$playtest" --data-dir "$long" script <<'EOF' || status=$?
+import fcntl, os, pty, random, select, subprocess, sys, termios, tty
+master, other = pty.openpty()
+tty.setraw(other)
+attributes = termios.tcgetattr(other)
+attributes[3] |= termios.TOSTOP
+termios.tcsetattr(other, termios.TCSANOW, attributes)
+os.set_blocking(other, False)
+# A byte at a time, as larger writes leave more room than a line in the end.
+try:
+    while True: os.write(other, b"-")
+except BlockingIOError: pass
+os.set_blocking(other, True)
+# Read a little at a time until the other side shows room, as it does here after some 500 bytes, with some 3.5 KB.
+drained, step = 0, random.randint(50, 2000)
+while not select.select([], [other], [], 0.2)[1]:
+    if drained >= 4000:
+        print("the terminal was given no room", file=sys.stderr)
+        sys.exit(2)
+    goal, step = drained + step, 50
+    while drained < goal: drained += len(os.read(master, goal - drained))
+# The terminal of a session of its own, whose leader, a shell, keeps the foreground; timeout takes a process group of
+# its own, in the background.
+def session():
+    os.setsid()
+    fcntl.ioctl(other, termios.TIOCSCTTY, 0)
+game = subprocess.run(["sh", "-c", '"$@"; exit $?', "sh"] + sys.argv[1:], stdin=subprocess.DEVNULL,
+                      stdout=subprocess.DEVNULL, stderr=other, preexec_fn=session)
+sys.exit(game.returncode)
+EOF
+        [[ $status == [01] ]] || {
+            echo "beside a terminal with less room than a line, for $who, the game gave $status"
+            return 1
+        }
+    done
 }
 
 # lastSaveFailed PLAYTEST: in a folder that it may not write, the game ends with 1 after the line that says why, whether

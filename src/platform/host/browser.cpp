@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/diagnostics.h"
+
 extern char** environ;
 
 namespace zelkor {
@@ -21,10 +23,14 @@ bool hasSucceeded(int status) {
 }
 
 // Runs in a child of its own, which exits with 0 when the browser started, and allocates nothing, as another thread
-// may have held the allocator at the fork. The opener gets the address as its one argument, and no shell reads it.
+// may have held the allocator at the fork. The opener gets the address as its one argument, which no shell reads, and
+// the standard error that the game was given.
 [[noreturn]] void runOpener(const std::string& address) {
-    // The game ignores broken pipes, and the opener, a script of pipes, must not inherit that.
+    // The game ignores broken pipes and a terminal's stop for writing, and the opener, a script of pipes, must not
+    // inherit that.
     ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGTTOU, SIG_DFL);
+    restoreGivenStandardError();
     char name[] = "xdg-open";
     char* arguments[] = {name, const_cast<char*>(address.c_str()), nullptr};
     pid_t opener = 0;
