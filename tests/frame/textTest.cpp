@@ -67,6 +67,10 @@ TEST_F(TextTest, EveryFontHasEveryLetterOfLatin1AndTheMark) {
         };
         EXPECT_LT(reach(0xc9).first, reach('E').first);
         EXPECT_EQ(reach(0xc9).second, reach('E').second);
+        // The accent of a small "i" takes the place of its dot, where it stands over any other small letter.
+        for (const auto& [letter, alike] : {std::pair{U'ì', U'à'}, {U'í', U'á'}, {U'î', U'â'}, {U'ï', U'ä'}}) {
+            EXPECT_EQ(reach(letter), reach(alike)) << std::uint32_t{letter};
+        }
     }
 }
 

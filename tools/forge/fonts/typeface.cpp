@@ -322,7 +322,10 @@ Canvas struckThrough(Canvas letter) {
 
 // "ı", which bears the accents of "i" in place of its dot.
 Canvas dotless(Canvas letter) {
-    letter.fillRect(0, 0, letter.width(), X_HEIGHT_TOP, palette::CLEAR);
+    // Set rather than painted, for clear paint over the dot would leave it there.
+    for (int y = 0; y < X_HEIGHT_TOP; ++y) {
+        for (int x = 0; x < letter.width(); ++x) letter.set(x, y, palette::CLEAR);
+    }
     return letter;
 }
 
