@@ -86,6 +86,12 @@ bool Hud::hasComeIn() const {
     return std::ranges::none_of(edgeSlides_, &Tween::isRunning) && !stick.isSlidingIn();
 }
 
+void Hud::comeInAtOnce() {
+    for (Tween& slide : edgeSlides_) slide.cancel();
+    for (Group* edge : {&top, &left, &right, &bottom}) edge->setPosition({0, 0});
+    stick.comeInAtOnce();
+}
+
 void Hud::pulsePauseButton(bool on) {
     if (on) {
         pauseButton.startPulse({.color = {255, 51, 51}, .period = 1});

@@ -42,6 +42,8 @@ public:
     void showEdges(bool visible);
     // Whether the edges and the stick stand where they rest, with no slide in on its way. A pause holds a slide.
     bool hasComeIn() const;
+    // Ends a slide in where it would end, so that a pause shows the HUD whole.
+    void comeInAtOnce();
     // Red and beating while the pause panel is open.
     void pulsePauseButton(bool on);
     // The part of the frame step that waits while the game is paused.

@@ -77,6 +77,12 @@ void MoveStick::slideIn() {
     slide_ = tween({.time = 500, .x = 0, .easing = Easing::OUT_BACK, .onComplete = [this] { on = true; }});
 }
 
+void MoveStick::comeInAtOnce() {
+    if (!isSlidingIn()) return;
+    slide_.cancel();
+    x = 0;
+}
+
 void MoveStick::addHint() {
     if (std::exchange(hasHinted_, true)) return;
     const double knobSize = knob_->width();

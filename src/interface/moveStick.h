@@ -23,6 +23,7 @@ public:
     Vec2 restPosition() const { return rest_; }
     void slideIn();
     bool isSlidingIn() const { return slide_.isRunning(); }
+    void comeInAtOnce();
     // Points itself out, once, until the hero is steered.
     void addHint();
     void removeHint();

@@ -71,6 +71,8 @@ void UI::forcePause() {
     if (resumes) {
         forceClosePause();
     } else {
+        // The player's own pause may come while the HUD slides in, and would hold it off the screen.
+        hud_.comeInAtOnce();
         hud_.pulsePauseButton(true);
         raisePauseMenu().show(true);
     }

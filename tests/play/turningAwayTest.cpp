@@ -180,6 +180,20 @@ TEST_F(TurningAwayTest, AScriptThatTurnsAwayAtTheSwordComesBackToThePauseButton)
     EXPECT_FALSE(showsPausePanel());
 }
 
+// The player's own pause, which comes at once, shows the HUD as the remembered one does.
+TEST_F(TurningAwayTest, APausePressedAsTheHudComesInShowsItInPlace) {
+    for (const auto& [moment, reach] : beforeTheButton) {
+        SCOPED_TRACE(moment);
+        reach();
+        if (HasFatalFailure()) return;
+        waitForTheHudToShow();
+        if (HasFatalFailure()) return;
+        game->key("p");
+        EXPECT_TRUE(g_game->isPaused() && showsPausePanel());
+        expectsThePauseOfAFight();
+    }
+}
+
 TEST_F(TurningAwayTest, APlayerWhoIsBackBeforeThePauseCouldBeGivenPlaysOn) {
     for (const auto& [moment, reach] : beforeTheButton) {
         for (const bool isHudComingIn : {false, true}) {
