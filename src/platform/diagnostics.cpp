@@ -150,13 +150,14 @@ bool startRelay(bool isGivenPipe) {
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) != 0) return false;
     const int given = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    auto* started = given < 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0 ? nullptr : new (std::nothrow) Relay;
-    if (started == nullptr) {
+    const auto giveUp = [&] {
         if (given >= 0) ::close(given);
         ::close(ends[0]);
         ::close(ends[1]);
         return false;
-    }
+    };
+    auto* started = given < 0 || ::fcntl(ends[1], F_SETFL, O_NONBLOCK) != 0 ? nullptr : new (std::nothrow) Relay;
+    if (started == nullptr) return giveUp();
     started->given = given;
     started->isGivenPipe = isGivenPipe;
     started->queue = ends[0];
@@ -177,10 +178,7 @@ bool startRelay(bool isGivenPipe) {
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (failed != 0) {
         delete started;
-        ::close(given);
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return false;
+        return giveUp();
     }
     // The writer, left without a write end, ends by itself, and keeps what it was given.
     const bool isInPlace = ::dup2(ends[1], STDERR_FILENO) >= 0;
