@@ -418,8 +418,8 @@ TEST_F(StorageTest, ACallThatFailsOnceIsTriedAgain) {
     }
 }
 
-// What a launch can't read however it tries, none of its saves replaces or copies over, and the next launch finds it
-// whole.
+// What a launch can't read however it tries, or can't move aside, none of its saves replaces or copies over, even
+// once the system would let it, and the next launch finds it whole.
 TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
     const Record PLAYED{{"level", 5.0}, {"sound", true}};
     const std::error_code IO = std::make_error_code(std::errc::io_error);
@@ -436,18 +436,19 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         bool cutShort = false;         // every read of any file ends too soon
         bool renamesFail = false;      // as for another's file in a folder that is everyone's
         bool renameFailsOnce = false;  // for a moment, for the reason
+        bool comesBack = false;        // every move fails for the reason through the load, then all is well again
         std::string damaged;           // what stands at the box in place of a record
         Record playedOn;
         Storage::Loss loss;
         std::string keptAs;
         std::string toldByLoad;
         bool saves = false;
-        std::string toldBySaves;
         Record nextLaunch;
     };
     const std::string neither = "; " + path + " won't be saved until they can be read\n";
     const std::string kept = path + ".unreadable-1";
     const std::string served = "zelkor: using the backup " + backup;
+    const std::string wontSave = "; " + path + " won't be saved until it can be moved aside\n";
     const Case cases[] = {
         {.what = "box and backup",
          .failing = {"box.json", "box.json.bak"},
@@ -485,10 +486,36 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
          .playedOn = OLD,
          .loss = Storage::Loss::LATEST,
          .toldByLoad = cantRead(path, "Input/output error") + "\n" + served + ", but " + path +
-                       " can't be moved aside: Operation not permitted\n",
-         .toldBySaves = "zelkor: can't save " + path +
-                        ", which could not be read, as it can't be moved aside: Operation not permitted\n",
+                       " can't be moved aside: Operation not permitted" + wontSave,
          .nextLaunch = NEW},
+        // The start has said that this game won't be saved, and that holds when the system lets it be after all.
+        {.what = "the box, while the backup serves, its move failing through the load",
+         .failing = {"box.json"},
+         .reason = IO,
+         .comesBack = true,
+         .playedOn = OLD,
+         .loss = Storage::Loss::LATEST,
+         .toldByLoad = cantRead(path, "Input/output error") + "\n" + served + ", but " + path +
+                       " can't be moved aside: Input/output error" + wontSave,
+         .nextLaunch = NEW},
+        {.what = "the box damaged, while the backup serves, its move failing through the load",
+         .reason = IO,
+         .comesBack = true,
+         .damaged = "{\"level\": 4",
+         .playedOn = OLD,
+         .loss = Storage::Loss::LATEST,
+         .toldByLoad = "zelkor: " + path + " can't be read as a record, and can't be moved aside: Input/output error" +
+                       wontSave + served + "\n",
+         .nextLaunch = OLD},
+        {.what = "the box damaged, with no backup, its move failing through the load",
+         .reason = IO,
+         .hasBackup = false,
+         .comesBack = true,
+         .damaged = "{\"level\": 4",
+         .loss = Storage::Loss::ALL,
+         .toldByLoad =
+             "zelkor: " + path + " can't be read as a record, and can't be moved aside: Input/output error" + wontSave,
+         .nextLaunch = {}},
         {.what = "the box, while the backup serves, and its move fails for a moment",
          .failing = {"box.json"},
          .reason = IO,
@@ -536,6 +563,7 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         if (test.cutShort) unread = {*readFile(path), *readFile(backup)};
         if (test.cutShort) launchFaults->failingCalls[FlakyDisk::Call::SHORT_READ] = ALWAYS;
         if (test.renameFailsOnce) launchFaults->failingCalls[FlakyDisk::Call::RENAME] = 1;
+        if (test.comesBack) launchFaults->failingCalls[FlakyDisk::Call::RENAME] = ALWAYS;
         launchFaults->renamesFail = test.renamesFail;
         if (!test.damaged.empty()) {
             writeFile(path, test.damaged);
@@ -548,11 +576,21 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldByLoad);
         EXPECT_EQ(launch.report("box").loss, test.loss);
         EXPECT_EQ(launch.report("box").keptAs, test.keptAs);
-        EXPECT_EQ(launch.report("box").isStuck, test.renamesFail);
+        EXPECT_EQ(launch.report("box").isStuck, test.renamesFail || test.comesBack);
+        if (test.comesBack) {
+            launchFaults->failingCalls.clear();
+            launchFaults->unreadable.clear();
+        }
+        const std::optional<std::string> boxBefore = readFile(path), backupBefore = readFile(backup);
         testing::internal::CaptureStderr();
         for (int save = 0; save < 3; ++save) EXPECT_EQ(launch.save("box", PLAYED), test.saves);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), test.toldBySaves);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "told by the load, if at all";
         EXPECT_EQ(launch.isKept("box"), test.saves);
+        EXPECT_EQ(setAsideIn(folder.path()).size(), test.keptAs.empty() ? 0U : 1U);
+        if (!test.saves) {
+            EXPECT_EQ(readFile(path), boxBefore) << "saved over";
+            EXPECT_EQ(readFile(backup), backupBefore) << "saved over";
+        }
         launchFaults->renamesFail = false;
         launch.load("other");
         EXPECT_TRUE(launch.save("other", PLAYED));
@@ -708,7 +746,8 @@ TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
         EXPECT_TRUE(launch.load("box").empty());
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "zelkor: " + path + " can't be read as a record, and can't be moved aside: " + reason +
-                      ": move the files " + path + ".unreadable-* out of the folder\n");
+                      ": move the files " + path + ".unreadable-* out of the folder; " + path +
+                      " won't be saved until it can be moved aside\n");
         EXPECT_EQ(readFile(path), "sixth");
         EXPECT_TRUE(launch.report("box").isStuck);
     }
@@ -758,15 +797,18 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     EXPECT_FALSE(Storage(folder.path()).save(tooLong, NEW));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "zelkor: can't save " + at + ": File name too long\n");
 
-    // The box's own name fits, but no name to set it aside under does. Its save fails as its load did, untold again.
+    // The box's own name fits, but no name to set it aside under does. Its save fails as its load said, untold again.
     const std::string longest(245, 'n');
     const std::string box = folder.path() + "/" + longest + ".json";
+    const std::string stuck = "zelkor: " + box +
+                              " can't be read as a record, and can't be moved aside: File name too "
+                              "long; " +
+                              box + " won't be saved until it can be moved aside\n";
     writeFile(box, "garbage");
     testing::internal::CaptureStderr();
     EXPECT_TRUE(storage.load(longest).empty());
     EXPECT_FALSE(storage.save(longest, NEW));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: " + box + " can't be read as a record, and can't be moved aside: File name too long\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), stuck);
     EXPECT_EQ(readFile(box), "garbage");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
@@ -775,9 +817,7 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(storage.load(longest), (Record{{"level", 3.0}}));
     EXPECT_FALSE(storage.save(longest, NEW));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "zelkor: " + box + " can't be read as a record, and can't be moved aside: File name too long\n" +
-                  "zelkor: using the backup " + box + ".bak\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), stuck + "zelkor: using the backup " + box + ".bak\n");
     EXPECT_TRUE(storage.report(longest).isStuck);
     EXPECT_EQ(readFile(box), "garbage");
 }

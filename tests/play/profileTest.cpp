@@ -275,7 +275,9 @@ std::string allTexts(const Playtest& game) {
     g_player->save();
     game.wait(100);
     const bool toldOfSave = allTexts(game).find("couldnotbesaved") != std::string::npos;
-    _exit(toldOfSave == !afterSave.empty() && allTexts(game).find(afterSave) != std::string::npos ? 0 : 2);
+    if (toldOfSave != !afterSave.empty() || allTexts(game).find(afterSave) == std::string::npos) _exit(2);
+    // The game ends as a failure where it said that it won't be saved.
+    _exit(g_player->isProgressKept() == (atStart.find("won'tbesaved") == std::string::npos) ? 0 : 4);
 }
 
 TEST_F(Profile, ARecordThatCanNotBeReadIsToldAsTheGameStarts) {

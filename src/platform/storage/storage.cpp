@@ -67,14 +67,14 @@ std::string cantRead(const Folder& folder, const std::string& file, std::error_c
     return fmt::format("zelkor: can't read {}: {}", folder.pathOf(file), error.message());
 }
 
-std::string unreadInTheWay(const Folder& folder, const std::string& file, std::error_code error) {
-    return fmt::format("zelkor: can't save {}, which could not be read, as it can't be moved aside: {}",
-                       folder.pathOf(file), reasonOf(error, folder.pathOf(file)));
-}
-
 std::string stuck(const Folder& folder, const std::string& file, std::error_code error) {
     return fmt::format("zelkor: {} can't be read as a record, and can't be moved aside: {}", folder.pathOf(file),
                        reasonOf(error, folder.pathOf(file)));
+}
+
+// What the load of a box that can't be moved aside adds: no save of the launch will replace it.
+std::string wontSave(const Folder& folder, const std::string& file) {
+    return fmt::format("; {} won't be saved until it can be moved aside", folder.pathOf(file));
 }
 
 // "zelkor: can't keep the backup PATH.bak: REASON", and which of its files failed where that is its draft.
@@ -129,7 +129,8 @@ Record Storage::load(const std::string& name) {
     std::vector<std::string> unread;
     Box box = openPatiently(file);
     if (box.state == Box::State::GOOD) return std::move(box.record);
-    if (box.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, file, box.error));
+    if (box.state == Box::State::STUCK)
+        tell(standing.told, stuck(*folder_, file, box.error) + wontSave(*folder_, file));
     if (box.isUnread()) unread.push_back(cantRead(*folder_, file, box.error));
 
     Box old = openPatiently(backup);
@@ -146,9 +147,10 @@ Record Storage::load(const std::string& name) {
                 report.keptAs = folder_->pathOf(*aside);
                 served += fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
             } else if (error != std::errc::no_such_file_or_directory) {
-                report.isStuck = standing.isBoxInTheWay = true;
+                report.isStuck = true;
                 served += fmt::format(", but {} can't be moved aside: {}", folder_->pathOf(file),
-                                      reasonOf(error, folder_->pathOf(file)));
+                                      reasonOf(error, folder_->pathOf(file))) +
+                          wontSave(*folder_, file);
             }
         }
         for (const std::string& line : unread) printDiagnostic(line);
@@ -175,8 +177,9 @@ Record Storage::load(const std::string& name) {
 bool Storage::save(const std::string& name, const Record& record) {
     Standing& standing = standings_[name];
     standing.hasLastSaveFailed = true;
-    // As its load said, nothing is written over what it could not read.
-    if (standing.report.loss == Loss::UNREAD) return false;
+    // As its load said, nothing is written over what it could not read, and nothing is saved beside what it could not
+    // move aside, even once the system would let it: the start has told the player that this game won't be saved.
+    if (standing.report.loss == Loss::UNREAD || standing.report.isStuck) return false;
     if (const std::optional<std::string> failure = write(fileOf(name), encode(record), standing)) {
         tell(standing.told, *failure);
         return false;
@@ -198,26 +201,12 @@ const Storage::Report& Storage::report(const std::string& name) const {
 
 bool Storage::isKept(const std::string& name) const {
     const Standing& standing = standingOf(name);
-    return !standing.hasLastSaveFailed && standing.report.loss != Loss::UNREAD;
+    return !standing.hasLastSaveFailed && standing.report.loss != Loss::UNREAD && !standing.report.isStuck;
 }
 
 std::optional<std::string> Storage::write(const std::string& file, const std::string& text, Standing& standing) {
     // What load would refuse is not worth the old box that it would replace.
     if (text.size() > MAX_BOX_BYTES) return cantSave(*folder_, file, FileError::TOO_LARGE);
-
-    if (standing.isBoxInTheWay) {
-        // Each save tries again to move the box that could not be read out of the way of the record that replaces it.
-        std::error_code error;
-        if (kindAt(*folder_, file, *disk_, error) != FileKind::NOTHING) {
-            if (const std::optional<std::string> aside = setAside(*folder_, file, *disk_, error)) {
-                standing.report.keptAs = folder_->pathOf(*aside);
-                printDiagnostic(fmt::format("zelkor: {}, which could not be read, is kept as {}", folder_->pathOf(file),
-                                            standing.report.keptAs));
-            }
-        }
-        if (error) return unreadInTheWay(*folder_, file, error);
-        standing.isBoxInTheWay = false;
-    }
 
     const Box previous = openPatiently(file);
     if (previous.isUnread()) return cantSave(*folder_, file, previous.error);

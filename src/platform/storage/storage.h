@@ -40,7 +40,7 @@ public:
         std::string keptAs;
         // Whether that was the backup, while the box is left as it is.
         bool isBackupKept = false;
-        // What it could not use can't be moved aside either, so that its saves will fail.
+        // What it could not use can't be moved aside either, so that the launch saves nothing of the box.
         bool isStuck = false;
     };
 
@@ -48,7 +48,8 @@ public:
     // aside, never overwritten, and its backup is used. What the system fails to read, or even to check, is tried
     // again as the disk allows, as it may well be whole; what still fails is left as it is, and no save of this launch
     // replaces or copies over it: a box whose backup serves instead is set aside whole, unread, and where nothing
-    // could be read, nothing is saved until a later load reads it.
+    // could be read, nothing is saved until a later load reads it. A box that can't be set aside, damaged or unread,
+    // is left as it is for a later load, and nothing of this launch is saved, even where the system lets it be later.
     Record load(const std::string& name);
     // Answers whether the box was written. Whatever happens meanwhile, the old box or the new one is left whole, and
     // a record too large to be read again is not written at all. What stands in the way of the box, its backup or
@@ -68,8 +69,6 @@ private:
     // What a launch knows of a box: what its load could not read, and which failure of its saves was told last.
     struct Standing {
         Report report;
-        // The box could not be read, nor moved aside, while the record grows from its backup.
-        bool isBoxInTheWay = false;
         bool hasLastSaveFailed = false;
         // That the backup could not be kept, until one is.
         bool isBackupFailureTold = false;
