@@ -42,7 +42,7 @@ TEST_F(LettersTest, ALongWordBreaksAfterItsLastSeparatorThatFitsAndOrdinaryTextB
     for (const auto& [text, width, lines] : {
              Case{"Its page is at\nhttps://store.example.org/apps/details?id=com.example.zelkor",
                   30,
-                  {"Its page is at", "https://store.example.org/", "apps/details?id=com.example.", "zelkor"}},
+                  {"Its page is at", "https://store.example.org/", "apps/", "details?id=com.example.zelkor"}},
              {"com.example.zelkor", 14, {"com.example.", "zelkor"}},
              {"one-two/three?four=five&six", 6, {"one-", "two/", "three?", "four=", "five&", "six"}},
              // It has a separator, but none on the line.
@@ -51,8 +51,16 @@ TEST_F(LettersTest, ALongWordBreaksAfterItsLastSeparatorThatFitsAndOrdinaryTextB
              {"Rate the well-known game", 14, {"Rate the", "well-known", "game"}},
              {"one two/three", 9, {"one", "two/three"}},
              {"short one\n\nand more", 20, {"short one", "", "and more"}},
-             // A number stays with the name it ends.
-             {"saves/secrets.json.unreadable-12.", 32, {"saves/secrets.json.", "unreadable-12."}},
+             // A file's name stays whole where a line holds it, and a number with the name it ends.
+             {"saves/secrets.json.unreadable-12.", 32, {"saves/", "secrets.json.unreadable-12."}},
+             {"/home/alice/.local/share/zelkor/secrets.json.unreadable-1.",
+              40,
+              {"/home/alice/.local/share/zelkor/", "secrets.json.unreadable-1."}},
+             {"/home/alice/.local/share/zelkor/secrets.json.unreadable-1.",
+              26,
+              {"/home/alice/.local/share/", "zelkor/", "secrets.json.unreadable-1."}},
+             {"/a/averyveryverylongname.json", 10, {"/a/", "averyveryv", "erylongnam", "e.json"}},
+             {"saves/secrets.json.unreadable-12.", 14, {"saves/secrets.", "json.", "unreadable-12."}},
              {"unreadable-12", 11, {"unreadable", "-12"}},
              {"unreadable-12", 12, {"unreadable-1", "2"}},
          }) {
@@ -147,6 +155,28 @@ TEST_F(LettersTest, AWrappedPathSplitsNoLetterAndKeepsItsNumber) {
         EXPECT_EQ(joined, path) << width;
         // A letter split in two would read as two that begin none.
         EXPECT_EQ(count, letters) << width;
+    }
+}
+
+// As the alert that tells where a save is kept breaks it, at any width that holds the file's name.
+TEST_F(LettersTest, AFileNameInAPathStaysWholeOnItsLine) {
+    const FontFile& font = g_stage->plainFont();
+    struct Case {
+        std::string_view folder;
+        std::string_view name;
+    };
+    for (const auto& [folder, name] : {
+             Case{"/home/alice/.local/share/zelkor/", "secrets.json.unreadable-1."},
+             {"/home/alice/.local/share/zelkor/", "secrets.json.bak.unreadable-12."},
+             {"/tmp/zelkor-Eez6He/", "box.json.unreadable-1."},
+             {"/home/bob/saves/Zélkor Spéciål/", "secrets.json.unreadable-3."},
+             {"/media/usb-stick/games.backup/z/", "secrets.json.unreadable-999."},
+         }) {
+        const std::string text = "The latest is kept as " + std::string(folder) + std::string(name);
+        for (double width = measure(font, name); width <= measure(font, text); ++width) {
+            const std::vector<std::string_view> lines = breakIntoLines(font, text, width);
+            EXPECT_TRUE(lines.back().ends_with(name)) << testing::PrintToString(lines) << " in " << width;
+        }
     }
 }
 

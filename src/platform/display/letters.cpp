@@ -42,6 +42,12 @@ std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, do
     }
     if (fitting == paragraph.size()) return fitting;
     if (const std::size_t space = paragraph.rfind(' ', fitting); space != std::string_view::npos) return space;
+    // A path breaks after a '/', so that the name after it, a file's above all, stays whole where a line can hold it.
+    if (const std::size_t slash = paragraph.rfind('/', fitting - 1); slash != std::string_view::npos && slash > 0) {
+        const std::size_t name = slash + 1;
+        const std::size_t end = std::min(paragraph.find('/', name), paragraph.find(' ', name));
+        if (measure(font, paragraph.substr(name, end - name)) <= maxWidth) return name;
+    }
     // The separators are single bytes, so a break after one never splits a letter.
     for (std::size_t mark = fitting; mark > 0; --mark) {
         if (isBreakAfter(paragraph, mark - 1)) return mark;
