@@ -24,7 +24,7 @@ std::string defaultDataFolder() {
 int run(int argc, char** argv) {
     std::string device(DEFAULT_DEVICE);
     std::string dataFolder;
-    WindowOptions window{.title = std::string(config::NAME)};
+    WindowOptions window{.title = std::string(config::NAME), .endsTheProgram = true};
 
     CLI::App flags{"A hero, a sword and a pillar in the clouds.", "zelkor"};
     flags.add_option("--device", device, "The device to stand in for: " + deviceNames())->capture_default_str();

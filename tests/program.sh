@@ -481,6 +481,56 @@ hangUp() {
     grep -Eq '"sessions": *1\b' $record
 }
 
+# signalTwice: a signal that comes while the game ends, as it waits for a standard error that it can't open again and
+# that nobody reads, changes nothing: the game ends with the status that its save earned, the save done.
+signalTwice() {
+    local folder=$scratch/twice signals status
+    chmod 755 "$scratch"
+    cp "$XAUTHORITY" display
+    chmod 644 display
+    for signals in 'TERM TERM' 'INT INT' 'TERM INT' 'HUP TERM'; do
+        rm -rf "$folder" full
+        mkdir "$folder"
+        # Two lines as it starts, which the writer of its own then waits to pass on.
+        echo 'not a record' >"$folder/secrets.json"
+        echo '{"sessions": 7}' >"$folder/secrets.json.bak"
+        ((EUID != 0)) || chown -R 65534:65534 "$folder"
+        mkfifo full
+        exec 3<>full
+        exec 4>full
+        python3 -c '
+import os
+pipe = os.open("full", os.O_WRONLY | os.O_NONBLOCK)
+try:
+    while True: os.write(pipe, b"-" * 4096)
+except BlockingIOError: pass'
+        chmod 000 full
+        "${player[@]}" XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" --data-dir "$folder" 2>&4 &
+        game=$!
+        until xdotool search --onlyvisible --name '^Zelkor$' >/dev/null 2>&1; do
+            kill -0 $game
+            sleep 0.2
+        done
+        sleep 2
+        read -r first second <<<"$signals"
+        kill -$first $game
+        sleep 0.2
+        # It is still there, as it gives its writer a moment.
+        kill -$second $game 2>/dev/null || {
+            echo "the game had ended before SIG$second"
+            return 1
+        }
+        status=0
+        awaitCleanExit || status=$?
+        exec 3>&- 4>&-
+        [[ $status == 0 ]] && grep -Eq '"sessions": *8\b' "$folder/secrets.json" || {
+            echo "SIG$first, then SIG$second 0.2 s later, ended the game with $status, and it saved" \
+                "$(grep -o '"sessions": *[0-9.]*' "$folder/secrets.json")"
+            return 1
+        }
+    done
+}
+
 # Sets `game` and `window`.
 launch() {
     # The graphics driver leaks, and is unloaded before the leak checker could tell whose memory it was.

@@ -7,9 +7,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/audio/audio.h"
@@ -73,11 +75,14 @@ WindowHandle openWindow(const WindowOptions& options, const Box& screen) {
     return window;
 }
 
-// SDL turns SIGINT and SIGTERM into a quit. A closed terminal hangs up on the game, which must end it the same way.
-volatile sig_atomic_t hasHungUp = 0;
+// SIGINT and SIGTERM ask for a quit, and so does a terminal that hangs up on the game. The host, rather than SDL, takes
+// them, so that what takes them is not given back to the default, which ends the process, as the game ends.
+constexpr std::array QUIT_SIGNALS{SIGINT, SIGTERM, SIGHUP};
 
-void noteHangUp(int /*signal*/) {
-    hasHungUp = 1;
+volatile sig_atomic_t isQuitAsked = 0;
+
+void noteQuit(int /*signal*/) {
+    isQuitAsked = 1;
 }
 
 }  // namespace
@@ -106,6 +111,7 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     // A finger would otherwise count twice, as itself and as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     skipHopelessDrivers();
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw Error(fmt::format("can't use the display: {}", SDL_GetError()));
     if (isBlindByAccident()) {
@@ -114,17 +120,24 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     }
     // Or an input method might take held letter keys for typing.
     SDL_StopTextInput();
-    struct sigaction hangUp {};
-    hangUp.sa_handler = noteHangUp;
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, &beforeHangUp_);
+    static_assert(QUIT_SIGNALS.size() == std::tuple_size_v<decltype(beforeQuitSignals_)>);
+    isQuitAsked = 0;
+    struct sigaction quit {};
+    quit.sa_handler = noteQuit;
+    sigemptyset(&quit.sa_mask);
+    for (std::size_t index = 0; index < QUIT_SIGNALS.size(); ++index)
+        sigaction(QUIT_SIGNALS[index], &quit, &beforeQuitSignals_[index]);
 }
 
 WindowHost::~WindowHost() {
-    sigaction(SIGHUP, &beforeHangUp_, nullptr);
     window_.reset();
     // Video's own end would close every window.
     SDL_QuitSubSystem(display_.isLost() ? SDL_INIT_GAMECONTROLLER : SUBSYSTEMS);
+    // The game is saved, and the program may still give its last lines a moment: a quit asked for now is noted, and
+    // no more.
+    if (options_.endsTheProgram) return;
+    for (std::size_t index = 0; index < QUIT_SIGNALS.size(); ++index)
+        sigaction(QUIT_SIGNALS[index], &beforeQuitSignals_[index], nullptr);
 }
 
 AudioOutput WindowHost::audioOutput() const {
@@ -144,8 +157,8 @@ void WindowHost::detach() {
 }
 
 void WindowHost::pollEvents(Input& input) {
-    if (hasHungUp != 0) {
-        hasHungUp = 0;
+    if (isQuitAsked != 0) {
+        isQuitAsked = 0;
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     }

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -14,10 +15,13 @@ namespace zelkor {
 struct WindowOptions {
     std::string title;
     bool isFullscreen = false;
+    // Whether the program ends with this game. A signal that comes once the game ends then changes nothing, to the
+    // program's last moment, where otherwise the host gives the signals back as it found them.
+    bool endsTheProgram = false;
 };
 
 // Closing the window, SIGINT, SIGTERM, SIGHUP and the loss of the display all end the application with
-// `SystemEvent::EXIT`.
+// `SystemEvent::EXIT`; a signal that comes while it ends asks for nothing more.
 class WindowHost : public Host {
 public:
     // Without a display this is an `Error`.
@@ -43,7 +47,8 @@ private:
     // Until SDL has closed the display.
     DisplayWatch display_;
     bool hasToldOfLoss_ = false;
-    struct sigaction beforeHangUp_ {};
+    // What SIGINT, SIGTERM and SIGHUP did before.
+    std::array<struct sigaction, 3> beforeQuitSignals_{};
 };
 
 }  // namespace zelkor
