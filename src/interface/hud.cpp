@@ -1,6 +1,7 @@
 #include "interface/hud.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/game.h"
 #include "combat/hero.h"
@@ -78,7 +79,11 @@ void Hud::fitMeters() {
 }
 
 void Hud::showEdges(bool visible) {
+    // Edges that a pause shows already stay where they rest.
+    const bool isInPlace = visible && isShownForPause_;
+    isShownForPause_ = false;
     top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = visible;
+    if (isInPlace) return;
     edgeSlides_ = {slideIn(top, {0, -1}), slideIn(left, {-1, 0}), slideIn(right, {1, 0}), slideIn(bottom, {0, 1})};
 }
 
@@ -86,10 +91,19 @@ bool Hud::hasComeIn() const {
     return std::ranges::none_of(edgeSlides_, &Tween::isRunning) && !stick.isSlidingIn();
 }
 
-void Hud::comeInAtOnce() {
+void Hud::showForPause() {
+    if (!top.isVisible) {
+        top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = true;
+        isShownForPause_ = true;
+    }
     for (Tween& slide : edgeSlides_) slide.cancel();
     for (Group* edge : {&top, &left, &right, &bottom}) edge->setPosition({0, 0});
     stick.comeInAtOnce();
+}
+
+void Hud::endPause() {
+    if (std::exchange(isShownForPause_, false))
+        top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = false;
 }
 
 void Hud::pulsePauseButton(bool on) {

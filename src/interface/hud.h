@@ -42,8 +42,11 @@ public:
     void showEdges(bool visible);
     // Whether the edges and the stick stand where they rest, with no slide in on its way. A pause holds a slide.
     bool hasComeIn() const;
-    // Ends a slide in where it would end, so that a pause shows the HUD whole.
-    void comeInAtOnce();
+    // A pause shows what it shows in a fight, whenever it comes: the edges stand where they rest at once, as a slide
+    // would be held where it stands, and edges that the run has not shown yet, as before the hero takes up his sword,
+    // are shown until the pause ends.
+    void showForPause();
+    void endPause();
     // Red and beating while the pause panel is open.
     void pulsePauseButton(bool on);
     // The part of the frame step that waits while the game is paused.
@@ -54,6 +57,8 @@ private:
     void layOutMeters();
 
     std::array<Tween, 4> edgeSlides_;
+    // The edges are shown only for the pause, until the run shows or hides them itself.
+    bool isShownForPause_ = false;
 };
 
 }  // namespace zelkor

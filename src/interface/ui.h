@@ -144,6 +144,9 @@ private:
     bool handleBackKey();
     void askToQuit();
     void showFullMeters(bool animate);
+    // A pause shows what it shows in a fight, whenever it comes: before the hero has come, the interface too, until
+    // the pause ends.
+    void showForPause();
 
     Hud& hud_;
     std::unique_ptr<PlayInput> input_;
@@ -151,6 +154,8 @@ private:
     Ref<Panel> growInPower_;
     // The player turned away while the pause button could not pause.
     bool isPauseForBackgroundDue_ = false;
+    // The interface is shown only for the pause, until the run shows or hides it itself.
+    bool isShownForPause_ = false;
 };
 
 extern Ref<UI> g_ui;

@@ -1,4 +1,6 @@
 // What the rest of the game asks the interface to show on the HUD.
+#include <utility>
+
 #include "combat/hero.h"
 #include "frame/sounds.h"
 #include "interface/hud.h"
@@ -13,6 +15,11 @@
 namespace zelkor {
 
 void UI::showUI(bool visible) {
+    if (std::exchange(isShownForPause_, false) && visible) {
+        // The pause shows it already, where it rests.
+        hud_.stick.on = true;
+        return;
+    }
     if (visible == isVisible) return;
     isVisible = visible;
     AM->play(g_sounds->whooshUI);

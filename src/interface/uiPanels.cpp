@@ -1,4 +1,6 @@
 // The interface's pauses and cut-scenes, and the panels that it opens over the game.
+#include <utility>
+
 #include "arena/game.h"
 #include "combat/hero.h"
 #include "interface/hud.h"
@@ -71,8 +73,7 @@ void UI::forcePause() {
     if (resumes) {
         forceClosePause();
     } else {
-        // The player's own pause may come while the HUD slides in, and would hold it off the screen.
-        hud_.comeInAtOnce();
+        showForPause();
         hud_.pulsePauseButton(true);
         raisePauseMenu().show(true);
     }
@@ -100,9 +101,18 @@ void UI::takePauseForBackground() {
     forcePause();
 }
 
+// The player's own pause may come while the HUD slides in, which it would hold off the screen, or before the hero has
+// his sword, or has even come, when the HUD is not shown yet.
+void UI::showForPause() {
+    if (!isVisible) isVisible = isShownForPause_ = true;
+    hud_.showForPause();
+}
+
 void UI::forceClosePause() {
     if (pauseMenu) pauseMenu->show(false);
     hud_.pulsePauseButton(false);
+    hud_.endPause();
+    if (std::exchange(isShownForPause_, false)) isVisible = false;
 }
 
 PauseScreen& UI::raisePauseMenu() {

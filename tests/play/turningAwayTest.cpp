@@ -163,21 +163,65 @@ TEST_F(TurningAwayTest, APauseThatCantBeGivenYetComesWithTheButton) {
     }
 }
 
-// As a player met it: turned away just after taking the sword, and came back to a pause without its button.
-TEST_F(TurningAwayTest, AScriptThatTurnsAwayAtTheSwordComesBackToThePauseButton) {
-    game.emplace();
-    std::istringstream away("wait 15000\nkey down down\nwait 1150\nkey down up\ndeactivate\nwait 30000\n");
-    std::istringstream back("press UI/pauseButton.png\n");
-    std::ostringstream answers;
-    runScript(*game, away, answers);
-    ASSERT_TRUE(g_hero->hasSword) << "the script no longer reaches the sword";
-    EXPECT_TRUE(g_game->isPaused() && showsPausePanel());
-    EXPECT_NO_THROW(runScript(*game, back, answers));
-    EXPECT_FALSE(g_game->isPaused());
-    const double time = g_game->time;
-    wait(SECOND_MS);
-    EXPECT_GT(g_game->time, time);
-    EXPECT_FALSE(showsPausePanel());
+// As players met it: turned away just after taking the sword, or paused there, and found a pause without its button.
+TEST_F(TurningAwayTest, AScriptThatPausesAtTheSwordComesBackToThePauseButton) {
+    for (const std::string pause : {"deactivate\nwait 30000\n", "wait 1000\nkey p\nwait 300\n"}) {
+        SCOPED_TRACE(pause);
+        game.emplace();
+        std::istringstream away("wait 15000\nkey down down\nwait 1150\nkey down up\n" + pause);
+        std::istringstream back("press UI/pauseButton.png\n");
+        std::ostringstream answers;
+        runScript(*game, away, answers);
+        ASSERT_TRUE(g_hero->hasSword) << "the script no longer reaches the sword";
+        EXPECT_TRUE(g_game->isPaused() && showsPausePanel());
+        EXPECT_NO_THROW(runScript(*game, back, answers));
+        EXPECT_FALSE(g_game->isPaused());
+        const double time = g_game->time;
+        wait(SECOND_MS);
+        EXPECT_GT(g_game->time, time);
+        EXPECT_FALSE(showsPausePanel());
+    }
+}
+
+// The player's own pause before the level begins, even before the hero has come, shows what a pause in a fight
+// shows; what only the pause showed goes with it.
+TEST_F(TurningAwayTest, APausePressedBeforeTheLevelShowsTheHudOfAFight) {
+    const auto afterTheSword = [this](double ms) {
+        takeTheSword();
+        wait(ms);
+    };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"as the pillar rises",
+         [this] {
+             launch();
+             ASSERT_TRUE(waitUntil([] { return g_ui->canPause(); }, MINUTE_MS));
+             ASSERT_FALSE(g_ui->isVisible);
+         }},
+        {"as the hero waits to walk to the sword",
+         [this] {
+             launch();
+             ASSERT_TRUE(waitUntil([] { return g_currentLevel->pillar->y == 0 && g_hero->isIdle(); }, MINUTE_MS));
+         }},
+        {"100 ms after the sword is taken", [&] { afterTheSword(100); }},
+        {"2500 ms after the sword is taken", [&] { afterTheSword(2500); }},
+        {"4900 ms after the sword is taken", [&] { afterTheSword(4900); }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        reach();
+        if (HasFatalFailure()) return;
+        ASSERT_FALSE(game->shows("UI/pauseButton.png"));
+        game->key("p");
+        EXPECT_TRUE(g_game->isPaused() && showsPausePanel());
+        const std::string places = hudPlaces();
+        ASSERT_TRUE(game->shows("UI/pauseButton.png")) << places;
+        game->press("UI/pauseButton.png");
+        EXPECT_FALSE(g_game->isPaused());
+        EXPECT_FALSE(game->shows("UI/pauseButton.png")) << "the pause left the HUD behind";
+        game->key("p");
+        EXPECT_EQ(hudPlaces(), places);
+        expectsThePauseOfAFight();
+    }
 }
 
 // The player's own pause, which comes at once, shows the HUD as the remembered one does.
