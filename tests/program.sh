@@ -505,7 +505,9 @@ try:
     while True: os.write(pipe, b"-" * 4096)
 except BlockingIOError: pass'
         chmod 000 full
-        "${player[@]}" XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" --data-dir "$folder" 2>&4 &
+        # A shell starts its jobs in the background ignoring SIGINT, which the game then keeps ignoring.
+        "${player[@]}" --default-signal=INT XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" \
+            --data-dir "$folder" 2>&4 &
         game=$!
         until xdotool search --onlyvisible --name '^Zelkor$' >/dev/null 2>&1; do
             kill -0 $game
@@ -529,6 +531,28 @@ except BlockingIOError: pass'
             return 1
         }
     done
+}
+
+# ignored: a signal that the game was started to ignore, as nohup starts it and a shell its jobs in the background,
+# ends nothing; SIGTERM still ends it, saved.
+ignored() {
+    ASAN_OPTIONS=detect_leaks=0 nohup "$zelkor" >/dev/null 2>&1 &
+    game=$!
+    until xdotool search --onlyvisible --name '^Zelkor$' >/dev/null 2>&1; do
+        kill -0 $game
+        sleep 0.2
+    done
+    sleep 2
+    kill -HUP $game
+    kill -INT $game
+    sleep 1
+    kill -0 $game || {
+        echo "a signal that the game was started to ignore ended it"
+        return 1
+    }
+    kill -TERM $game
+    awaitCleanExit
+    grep -Eq '"sessions": *1\b' $record
 }
 
 # Sets `game` and `window`.
@@ -622,7 +646,7 @@ focusLost() {
 }
 
 # displayLost LOOK: a display that goes away under the game, as it starts, in a fight or paused, ends it as SIGTERM
-# does: saved, with one line that says so.
+# does: saved, with one line that says why it ends.
 displayLost() {
     look=$1
     local moment status
@@ -663,7 +687,7 @@ displayLost() {
         done
         status=0
         awaitCleanExit || status=$?
-        [[ $status == 0 && $(cat errors) == "zelkor: the display went away, so the game saves and ends" ]] &&
+        [[ $status == 0 && $(cat errors) == "zelkor: the display went away, so the game ends" ]] &&
             grep -Eq '"sessions": *31\b' $record || {
             echo "the display lost $moment: $status, $(cat errors) and $(cat $record)"
             return 1

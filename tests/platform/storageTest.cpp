@@ -448,7 +448,7 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
     const std::string neither = "; " + path + " won't be saved until they can be read\n";
     const std::string kept = path + ".unreadable-1";
     const std::string served = "zelkor: using the backup " + backup;
-    const std::string wontSave = "; " + path + " won't be saved until it can be moved aside\n";
+    const std::string wontSave = "; this game won't be saved\n";
     const Case cases[] = {
         {.what = "box and backup",
          .failing = {"box.json", "box.json.bak"},
@@ -746,8 +746,7 @@ TEST_F(StorageTest, WhatIsSetAsideIsNumberedByAge) {
         EXPECT_TRUE(launch.load("box").empty());
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "zelkor: " + path + " can't be read as a record, and can't be moved aside: " + reason +
-                      ": move the files " + path + ".unreadable-* out of the folder; " + path +
-                      " won't be saved until it can be moved aside\n");
+                      ": move the files " + path + ".unreadable-* out of the folder; this game won't be saved\n");
         EXPECT_EQ(readFile(path), "sixth");
         EXPECT_TRUE(launch.report("box").isStuck);
     }
@@ -800,10 +799,10 @@ TEST_F(StorageTest, ANameThatCannotBeCheckedIsReportedAndNothingIsRenamed) {
     // The box's own name fits, but no name to set it aside under does. Its save fails as its load said, untold again.
     const std::string longest(245, 'n');
     const std::string box = folder.path() + "/" + longest + ".json";
-    const std::string stuck = "zelkor: " + box +
-                              " can't be read as a record, and can't be moved aside: File name too "
-                              "long; " +
-                              box + " won't be saved until it can be moved aside\n";
+    const std::string stuck =
+        "zelkor: " + box +
+        " can't be read as a record, and can't be moved aside: File name too long; this game won't "
+        "be saved\n";
     writeFile(box, "garbage");
     testing::internal::CaptureStderr();
     EXPECT_TRUE(storage.load(longest).empty());

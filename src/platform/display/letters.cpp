@@ -31,6 +31,17 @@ bool isBreakAfter(std::string_view paragraph, std::size_t index) {
     return BREAKS_AFTER.find(paragraph[index]) != std::string_view::npos && !isHyphenBeforeDigit(paragraph, index);
 }
 
+// Where the name after the last run of slashes that the first `fitting` bytes hold whole begins, if they hold one.
+std::size_t afterLastSlash(std::string_view paragraph, std::size_t fitting) {
+    std::size_t slash = paragraph.rfind('/', fitting - 1);
+    if (slash != std::string_view::npos && slash + 1 < paragraph.size() && paragraph[slash + 1] == '/') {
+        // The line ends within the run, which goes on the next line whole.
+        const std::size_t before = paragraph.find_last_not_of('/', slash);
+        slash = before == std::string_view::npos ? std::string_view::npos : paragraph.rfind('/', before);
+    }
+    return slash == std::string_view::npos ? slash : slash + 1;
+}
+
 // How much of a paragraph goes on its first line.
 std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, double maxWidth) {
     // At least one letter, however narrow the line.
@@ -42,9 +53,9 @@ std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, do
     }
     if (fitting == paragraph.size()) return fitting;
     if (const std::size_t space = paragraph.rfind(' ', fitting); space != std::string_view::npos) return space;
-    // A path breaks after a '/', so that the name after it, a file's above all, stays whole where a line can hold it.
-    if (const std::size_t slash = paragraph.rfind('/', fitting - 1); slash != std::string_view::npos && slash > 0) {
-        const std::size_t name = slash + 1;
+    // A path breaks after a '/', or a run of them, so that the name after it, a file's above all, stays whole where a
+    // line can hold it.
+    if (const std::size_t name = afterLastSlash(paragraph, fitting); name != std::string_view::npos) {
         const std::size_t end = std::min(paragraph.find('/', name), paragraph.find(' ', name));
         if (measure(font, paragraph.substr(name, end - name)) <= maxWidth) return name;
     }

@@ -125,8 +125,12 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     struct sigaction quit {};
     quit.sa_handler = noteQuit;
     sigemptyset(&quit.sa_mask);
-    for (std::size_t index = 0; index < QUIT_SIGNALS.size(); ++index)
-        sigaction(QUIT_SIGNALS[index], &quit, &beforeQuitSignals_[index]);
+    // A signal that the game was started to ignore, as nohup and a shell's jobs in the background are, stays ignored.
+    for (std::size_t index = 0; index < QUIT_SIGNALS.size(); ++index) {
+        if (sigaction(QUIT_SIGNALS[index], nullptr, &beforeQuitSignals_[index]) == 0 &&
+            beforeQuitSignals_[index].sa_handler == SIG_DFL)
+            sigaction(QUIT_SIGNALS[index], &quit, nullptr);
+    }
 }
 
 WindowHost::~WindowHost() {
@@ -165,7 +169,7 @@ void WindowHost::pollEvents(Input& input) {
     if (!display_.isLost()) window_->input.poll(input);
     // Reading the events is where that is found out, most often.
     if (display_.isLost() && !std::exchange(hasToldOfLoss_, true)) {
-        printDiagnostic("zelkor: the display went away, so the game saves and ends");
+        printDiagnostic("zelkor: the display went away, so the game ends");
         input.post(SystemEvent::EXIT);
     }
 }

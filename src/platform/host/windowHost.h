@@ -21,7 +21,8 @@ struct WindowOptions {
 };
 
 // Closing the window, SIGINT, SIGTERM, SIGHUP and the loss of the display all end the application with
-// `SystemEvent::EXIT`; a signal that comes while it ends asks for nothing more.
+// `SystemEvent::EXIT`; a signal that comes while it ends asks for nothing more, and one that the program was started
+// to ignore stays ignored.
 class WindowHost : public Host {
 public:
     // Without a display this is an `Error`.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,10 +73,9 @@ std::string stuck(const Folder& folder, const std::string& file, std::error_code
                        reasonOf(error, folder.pathOf(file)));
 }
 
-// What the load of a box that can't be moved aside adds: no save of the launch will replace it.
-std::string wontSave(const Folder& folder, const std::string& file) {
-    return fmt::format("; {} won't be saved until it can be moved aside", folder.pathOf(file));
-}
+// What the load of a box that can't be moved aside adds, as the player is told: no save of the launch will replace it,
+// even should the system let it be moved later.
+constexpr std::string_view WONT_SAVE = "; this game won't be saved";
 
 // "zelkor: can't keep the backup PATH.bak: REASON", and which of its files failed where that is its draft.
 std::string cantKeepBackup(const Folder& folder, const std::string& file, const Failure& failure) {
@@ -129,8 +129,7 @@ Record Storage::load(const std::string& name) {
     std::vector<std::string> unread;
     Box box = openPatiently(file);
     if (box.state == Box::State::GOOD) return std::move(box.record);
-    if (box.state == Box::State::STUCK)
-        tell(standing.told, stuck(*folder_, file, box.error) + wontSave(*folder_, file));
+    if (box.state == Box::State::STUCK) tell(standing.told, stuck(*folder_, file, box.error) + std::string(WONT_SAVE));
     if (box.isUnread()) unread.push_back(cantRead(*folder_, file, box.error));
 
     Box old = openPatiently(backup);
@@ -148,9 +147,8 @@ Record Storage::load(const std::string& name) {
                 served += fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
             } else if (error != std::errc::no_such_file_or_directory) {
                 report.isStuck = true;
-                served += fmt::format(", but {} can't be moved aside: {}", folder_->pathOf(file),
-                                      reasonOf(error, folder_->pathOf(file))) +
-                          wontSave(*folder_, file);
+                served += fmt::format(", but {} can't be moved aside: {}{}", folder_->pathOf(file),
+                                      reasonOf(error, folder_->pathOf(file)), WONT_SAVE);
             }
         }
         for (const std::string& line : unread) printDiagnostic(line);
