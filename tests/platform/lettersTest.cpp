@@ -60,11 +60,14 @@ TEST_F(LettersTest, ALongWordBreaksAfterItsLastSeparatorThatFitsAndOrdinaryTextB
               26,
               {"/home/alice/.local/share/", "zelkor/", "secrets.json.unreadable-1."}},
              {"/a/averyveryverylongname.json", 10, {"/a/", "averyveryv", "erylongnam", "e.json"}},
-             // A run of slashes stays whole, and so does a name that fits only without the slash before it.
+             // A run of slashes stays whole, and no line holds only slashes.
              {"/home/alice/games/zelkor1//secrets.json.unreadable-1.",
               26,
               {"/home/alice/games/", "zelkor1//", "secrets.json.unreadable-1."}},
-             {"/secrets.json.unreadable-1.", 26, {"/", "secrets.json.unreadable-1."}},
+             {"/data-folder//secrets.json", 12, {"/data-", "folder//", "secrets.json"}},
+             {"/tmp/zelkor-data//secrets.json", 12, {"/tmp/zelkor-", "data//", "secrets.json"}},
+             {"b1../c.ba/a", 4, {"b1..", "/c.", "ba/a"}},
+             {"/share/x", 6, {"/share", "/x"}},
              {"saves/secrets.json.unreadable-12.", 14, {"saves/secrets.", "json.", "unreadable-12."}},
              {"unreadable-12", 11, {"unreadable", "-12"}},
              {"unreadable-12", 12, {"unreadable-1", "2"}},

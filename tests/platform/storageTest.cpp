@@ -538,6 +538,26 @@ TEST_F(StorageTest, WhatCouldNotBeReadIsNeverSavedOver) {
              "zelkor: " + path + " is unreadable (can't be decoded), and is kept as " + kept + "\n" + served + "\n",
          .saves = true,
          .nextLaunch = PLAYED},
+        {.what = "the backup, while the box is damaged",
+         .failing = {"box.json.bak"},
+         .reason = IO,
+         .damaged = "{\"level\": 4",
+         .loss = Storage::Loss::UNREAD,
+         .keptAs = kept,
+         .toldByLoad = "zelkor: " + path + " is unreadable (can't be decoded), and is kept as " + kept + "\n" +
+                       cantRead(backup, "Input/output error") + "; " + path + " won't be saved until " + backup +
+                       " can be read\n",
+         .nextLaunch = OLD},
+        {.what = "the backup, while the box is damaged and can't be moved",
+         .failing = {"box.json.bak"},
+         .reason = IO,
+         .renamesFail = true,
+         .damaged = "{\"level\": 4",
+         .loss = Storage::Loss::UNREAD,
+         .toldByLoad = "zelkor: " + path +
+                       " can't be read as a record, and can't be moved aside: Operation not permitted" + wontSave +
+                       cantRead(backup, "Input/output error") + "\n",
+         .nextLaunch = OLD},
         {.what = "every read cut short, which says nothing of the files",
          .cutShort = true,
          .loss = Storage::Loss::UNREAD,

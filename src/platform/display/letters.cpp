@@ -31,15 +31,29 @@ bool isBreakAfter(std::string_view paragraph, std::size_t index) {
     return BREAKS_AFTER.find(paragraph[index]) != std::string_view::npos && !isHyphenBeforeDigit(paragraph, index);
 }
 
-// Where the name after the last run of slashes that the first `fitting` bytes hold whole begins, if they hold one.
-std::size_t afterLastSlash(std::string_view paragraph, std::size_t fitting) {
-    std::size_t slash = paragraph.rfind('/', fitting - 1);
-    if (slash != std::string_view::npos && slash + 1 < paragraph.size() && paragraph[slash + 1] == '/') {
-        // The line ends within the run, which goes on the next line whole.
-        const std::size_t before = paragraph.find_last_not_of('/', slash);
-        slash = before == std::string_view::npos ? std::string_view::npos : paragraph.rfind('/', before);
+// A line of nothing but slashes reads as a break of its own.
+bool isOnlySlashes(std::string_view line) {
+    return line.find_first_not_of('/') == std::string_view::npos;
+}
+
+// After the last run of slashes that the first `fitting` bytes hold whole, where more than slashes comes before it.
+std::optional<std::size_t> afterLastSlashes(std::string_view paragraph, std::size_t fitting) {
+    for (std::size_t mark = fitting; mark > 0; --mark) {
+        if (paragraph[mark - 1] != '/' || (mark < paragraph.size() && paragraph[mark] == '/')) continue;
+        if (isOnlySlashes(paragraph.substr(0, mark))) return std::nullopt;
+        return mark;
     }
-    return slash == std::string_view::npos ? slash : slash + 1;
+    return std::nullopt;
+}
+
+// What a break after `mark` bytes begins the next line with, at the least: the name up to the next run of slashes
+// with that run, as the next line can break no sooner, or else to the end of the word.
+std::string_view nameAfter(std::string_view paragraph, std::size_t mark) {
+    const std::size_t slash = paragraph.find('/', mark);
+    const std::size_t end =
+        std::min(paragraph.find(' ', mark),
+                 slash == std::string_view::npos ? std::string_view::npos : paragraph.find_first_not_of('/', slash));
+    return paragraph.substr(mark, end == std::string_view::npos ? std::string_view::npos : end - mark);
 }
 
 // How much of a paragraph goes on its first line.
@@ -55,13 +69,12 @@ std::size_t firstLineLength(const FontFile& font, std::string_view paragraph, do
     if (const std::size_t space = paragraph.rfind(' ', fitting); space != std::string_view::npos) return space;
     // A path breaks after a '/', or a run of them, so that the name after it, a file's above all, stays whole where a
     // line can hold it.
-    if (const std::size_t name = afterLastSlash(paragraph, fitting); name != std::string_view::npos) {
-        const std::size_t end = std::min(paragraph.find('/', name), paragraph.find(' ', name));
-        if (measure(font, paragraph.substr(name, end - name)) <= maxWidth) return name;
-    }
+    if (const std::optional<std::size_t> mark = afterLastSlashes(paragraph, fitting);
+        mark && measure(font, nameAfter(paragraph, *mark)) <= maxWidth)
+        return *mark;
     // The separators are single bytes, so a break after one never splits a letter.
     for (std::size_t mark = fitting; mark > 0; --mark) {
-        if (isBreakAfter(paragraph, mark - 1)) return mark;
+        if (isBreakAfter(paragraph, mark - 1) && !isOnlySlashes(paragraph.substr(0, mark))) return mark;
     }
     // Anywhere else, but still not between the hyphen and its number.
     return fitting > 1 && isHyphenBeforeDigit(paragraph, fitting - 1) ? fitting - 1 : fitting;

@@ -25,7 +25,8 @@ double measure(const FontFile& font, std::string_view line);
 // Between words, or within a word too long for a line of its own: after the line's last '/', or run of them, where the
 // name that follows fits on a line, so that a file's name is not broken; else after a '/', '.', '-', '?', '=' or '&'
 // where the line holds one, anywhere else where it holds none, but never within a letter, nor between a '-' and the
-// digit after it, so that a number stays with the name it ends. Always at a newline.
+// digit after it, so that a number stays with the name it ends, nor where it would leave the line only slashes.
+// Always at a newline.
 std::vector<std::string_view> breakIntoLines(const FontFile& font, std::string_view text, double maxWidth);
 // How far apart lines are set, in pixels of the font: the line height, or more where a letter taller than the
 // capitals, such as an accented one, would come nearer the line above than any two lines of plain letters do.

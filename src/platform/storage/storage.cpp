@@ -77,6 +77,12 @@ std::string stuck(const Folder& folder, const std::string& file, std::error_code
 // even should the system let it be moved later.
 constexpr std::string_view WONT_SAVE = "; this game won't be saved";
 
+// What the last line of a load that could read neither the box nor its backup adds: which must be read first.
+std::string unsavedUntilRead(const Folder& folder, const std::string& file, bool isBoxUnread, bool isBackupUnread) {
+    const std::string what = !isBoxUnread ? folder.pathOf(backupOf(file)) : isBackupUnread ? "they" : "it";
+    return fmt::format("; {} won't be saved until {} can be read", folder.pathOf(file), what);
+}
+
 // "zelkor: can't keep the backup PATH.bak: REASON", and which of its files failed where that is its draft.
 std::string cantKeepBackup(const Folder& folder, const std::string& file, const Failure& failure) {
     const std::string backup = folder.pathOf(backupOf(file));
@@ -138,19 +144,7 @@ Record Storage::load(const std::string& name) {
         // Even a box that is simply gone was the latest.
         Report& report = standing.report;
         report = {.loss = Loss::LATEST, .keptAs = box.keptAs, .isStuck = box.state == Box::State::STUCK};
-        if (box.isUnread()) {
-            // The record grows from the backup, so the box that could not be read is kept whole beside it, unread
-            // still, before any save could replace it.
-            std::error_code error;
-            if (const std::optional<std::string> aside = setAsidePatiently(file, error)) {
-                report.keptAs = folder_->pathOf(*aside);
-                served += fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
-            } else if (error != std::errc::no_such_file_or_directory) {
-                report.isStuck = true;
-                served += fmt::format(", but {} can't be moved aside: {}{}", folder_->pathOf(file),
-                                      reasonOf(error, folder_->pathOf(file)), WONT_SAVE);
-            }
-        }
+        if (box.isUnread()) served += keepBesideBackup(file, report);
         for (const std::string& line : unread) printDiagnostic(line);
         printDiagnostic(served);
         return std::move(old.record);
@@ -159,17 +153,33 @@ Record Storage::load(const std::string& name) {
     if (old.isUnread()) unread.push_back(cantRead(*folder_, backup, old.error));
     if (!unread.empty()) {
         // Only one of them can have been set aside, or nothing would be left unread.
+        const bool isStuck = box.state == Box::State::STUCK;
         standing.report = {.loss = Loss::UNREAD,
                            .keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs,
-                           .isBackupKept = box.keptAs.empty() && !old.keptAs.empty()};
-        unread.back() += fmt::format("; {} won't be saved until {} can be read", folder_->pathOf(file),
-                                     unread.size() == 1 ? "it" : "they");
+                           .isBackupKept = box.keptAs.empty() && !old.keptAs.empty(),
+                           .isStuck = isStuck};
+        // A box that can't be moved aside has said that this game won't be saved.
+        if (!isStuck) unread.back() += unsavedUntilRead(*folder_, file, box.isUnread(), old.isUnread());
     } else if (box.isLost() || old.isLost()) {
         const std::string& keptAs = box.keptAs.empty() ? old.keptAs : box.keptAs;
         standing.report = {.loss = Loss::ALL, .keptAs = keptAs, .isStuck = box.state == Box::State::STUCK};
     }
     for (const std::string& line : unread) printDiagnostic(line);
     return {};
+}
+
+// The record grows from the backup, so the box that could not be read is kept whole beside it, unread still, before
+// any save could replace it.
+std::string Storage::keepBesideBackup(const std::string& file, Report& report) {
+    std::error_code error;
+    if (const std::optional<std::string> aside = setAsidePatiently(file, error)) {
+        report.keptAs = folder_->pathOf(*aside);
+        return fmt::format(", and {} is kept as {}", folder_->pathOf(file), report.keptAs);
+    }
+    if (error == std::errc::no_such_file_or_directory) return {};
+    report.isStuck = true;
+    return fmt::format(", but {} can't be moved aside: {}{}", folder_->pathOf(file),
+                       reasonOf(error, folder_->pathOf(file)), WONT_SAVE);
 }
 
 bool Storage::save(const std::string& name, const Record& record) {

@@ -79,6 +79,8 @@ private:
 
     Box open(const std::string& file);
     Box openPatiently(const std::string& file);
+    // What the line of a backup that serves adds of the box that could not be read, as it is set aside.
+    std::string keepBesideBackup(const std::string& file, Report& report);
     // Sets aside what could not be used, where the disk allows trying again.
     std::optional<std::string> setAsidePatiently(const std::string& file, std::error_code& error);
     // Answers the line that tells why it failed, or nothing once it is written.
