@@ -555,6 +555,35 @@ ignored() {
     grep -Eq '"sessions": *1\b' $record
 }
 
+# windowGone: a window that another program destroys under the game, as it starts or on the pillar, ends it as SIGTERM
+# does: saved, with one line that says why it ends.
+windowGone() {
+    local moment status
+    for moment in 2 12; do
+        rm -rf zelkor
+        mkdir zelkor
+        echo '{"sessions": 30}' >$record
+        launch 2>errors
+        sleep $moment
+        xdotool windowclose "$window"
+        local tries=0
+        while kill -0 $game 2>/dev/null; do
+            ((++tries < 300)) || {
+                echo "the game went on without its window"
+                return 1
+            }
+            sleep 0.1
+        done
+        status=0
+        awaitCleanExit || status=$?
+        [[ $status == 0 && $(cat errors) == "zelkor: the window went away, so the game ends" ]] &&
+            grep -Eq '"sessions": *31\b' $record || {
+            echo "the window destroyed after $moment s: $status, $(cat errors) and $(cat $record)"
+            return 1
+        }
+    done
+}
+
 # Sets `game` and `window`.
 launch() {
     # The graphics driver leaks, and is unloaded before the leak checker could tell whose memory it was.

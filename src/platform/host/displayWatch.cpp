@@ -20,10 +20,26 @@ void noteLoss(Display* /*display*/, void* /*data*/) {
     hasLostDisplay = true;
 }
 
+// The window, which another program may destroy under the game, and what handled the library's errors before: SDL,
+// which gives the library its own handler back as it closes the display.
+::Window watchedWindow = 0;
+XErrorHandler otherErrors = nullptr;
+bool hasLostWindow = false;
+
+// The library's own handler, or SDL's, would end the program at the first request on a window that is gone. Whatever
+// fails on the window is let pass, and a window or drawable that no longer exists marks it gone.
+int noteWindowError(Display* display, XErrorEvent* error) {
+    if (watchedWindow == 0 || error->resourceid != watchedWindow) return otherErrors ? otherErrors(display, error) : 0;
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) hasLostWindow = true;
+    return 0;
+}
+
 }  // namespace
 
 DisplayWatch::~DisplayWatch() {
     if (isWatching_ && !hasLostDisplay) XSetIOErrorHandler(nullptr);
+    // SDL has put the library's own error handler back as it closed the display, unless the window was lost.
+    if (!hasLostWindow) watchedWindow = 0;
 }
 
 void DisplayWatch::watch(SDL_Window& window) {
@@ -32,11 +48,18 @@ void DisplayWatch::watch(SDL_Window& window) {
     if (!SDL_GetWindowWMInfo(&window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     XSetIOErrorHandler(carryOn);
     XSetIOErrorExitHandler(info.info.x11.display, noteLoss, nullptr);
+    watchedWindow = info.info.x11.window;
+    hasLostWindow = false;
+    otherErrors = XSetErrorHandler(noteWindowError);
     isWatching_ = true;
 }
 
 bool DisplayWatch::isLost() const {
-    return isWatching_ && hasLostDisplay;
+    return isWatching_ && (hasLostDisplay || hasLostWindow);
+}
+
+bool DisplayWatch::isOnlyTheWindowLost() const {
+    return isWatching_ && hasLostWindow && !hasLostDisplay;
 }
 
 }  // namespace zelkor

@@ -169,7 +169,8 @@ void WindowHost::pollEvents(Input& input) {
     if (!display_.isLost()) window_->input.poll(input);
     // Reading the events is where that is found out, most often.
     if (display_.isLost() && !std::exchange(hasToldOfLoss_, true)) {
-        printDiagnostic("zelkor: the display went away, so the game ends");
+        printDiagnostic(display_.isOnlyTheWindowLost() ? "zelkor: the window went away, so the game ends"
+                                                       : "zelkor: the display went away, so the game ends");
         input.post(SystemEvent::EXIT);
     }
 }
