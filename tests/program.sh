@@ -448,10 +448,7 @@ lastSaveFailed() {
         "${player[@]}" XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" --data-dir "$folder" \
             2>errors &
         game=$!
-        until window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); do
-            kill -0 $game
-            sleep 0.2
-        done
+        awaitWindow
         sleep 2
         case $ending in
             signal) kill -TERM $game ;;
@@ -509,10 +506,7 @@ except BlockingIOError: pass'
         "${player[@]}" --default-signal=INT XAUTHORITY="$scratch/display" ASAN_OPTIONS=detect_leaks=0 "$zelkor" \
             --data-dir "$folder" 2>&4 &
         game=$!
-        until xdotool search --onlyvisible --name '^Zelkor$' >/dev/null 2>&1; do
-            kill -0 $game
-            sleep 0.2
-        done
+        awaitWindow
         sleep 2
         read -r first second <<<"$signals"
         kill -$first $game
@@ -538,10 +532,7 @@ except BlockingIOError: pass'
 ignored() {
     ASAN_OPTIONS=detect_leaks=0 nohup "$zelkor" >/dev/null 2>&1 &
     game=$!
-    until xdotool search --onlyvisible --name '^Zelkor$' >/dev/null 2>&1; do
-        kill -0 $game
-        sleep 0.2
-    done
+    awaitWindow
     sleep 2
     kill -HUP $game
     kill -INT $game
@@ -558,29 +549,13 @@ ignored() {
 # windowGone: a window that another program destroys under the game, as it starts or on the pillar, ends it as SIGTERM
 # does: saved, with one line that says why it ends.
 windowGone() {
-    local moment status
+    local moment
     for moment in 2 12; do
-        rm -rf zelkor
-        mkdir zelkor
-        echo '{"sessions": 30}' >$record
+        thirtySessions
         launch 2>errors
         sleep $moment
         xdotool windowclose "$window"
-        local tries=0
-        while kill -0 $game 2>/dev/null; do
-            ((++tries < 300)) || {
-                echo "the game went on without its window"
-                return 1
-            }
-            sleep 0.1
-        done
-        status=0
-        awaitCleanExit || status=$?
-        [[ $status == 0 && $(cat errors) == "zelkor: the window went away, so the game ends" ]] &&
-            grep -Eq '"sessions": *31\b' $record || {
-            echo "the window destroyed after $moment s: $status, $(cat errors) and $(cat $record)"
-            return 1
-        }
+        endsSaved "zelkor: the window went away, so the game ends" "its window after $moment s"
     done
 }
 
@@ -589,10 +564,40 @@ launch() {
     # The graphics driver leaks, and is unloaded before the leak checker could tell whose memory it was.
     ASAN_OPTIONS=detect_leaks=0 "$zelkor" &
     game=$!
+    awaitWindow
+}
+
+# Sets `window` once the `game` shows it.
+awaitWindow() {
     until window=$(xdotool search --onlyvisible --name '^Zelkor$' 2>/dev/null); do
         kill -0 $game
         sleep 0.2
     done
+}
+
+# A record of 30 sessions, which a game that saves makes 31.
+thirtySessions() {
+    rm -rf zelkor
+    mkdir zelkor
+    echo '{"sessions": 30}' >$record
+}
+
+# endsSaved LINE WHAT: within 30 s the game that lost what it was shown on ends with 0, the one line, and the record of
+# `thirtySessions` saved with a session more.
+endsSaved() {
+    local tries=0 status=0
+    while kill -0 $game 2>/dev/null; do
+        ((++tries < 300)) || {
+            echo "the game went on without $2"
+            return 1
+        }
+        sleep 0.1
+    done
+    awaitCleanExit || status=$?
+    [[ $status == 0 && $(cat errors) == "$1" ]] && grep -Eq '"sessions": *31\b' $record || {
+        echo "$2 lost: $status, $(cat errors) and $(cat $record)"
+        return 1
+    }
 }
 
 awaitCleanExit() {
@@ -678,11 +683,10 @@ focusLost() {
 # does: saved, with one line that says why it ends.
 displayLost() {
     look=$1
-    local moment status
+    local moment
     for moment in starting fighting paused; do
-        rm -rf zelkor number
-        mkdir zelkor
-        echo '{"sessions": 30}' >$record
+        rm -f number
+        thirtySessions
         Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>number >/dev/null 2>&1 &
         server=$!
         until [[ -s number ]]; do
@@ -706,21 +710,7 @@ displayLost() {
         kill -KILL $server
         wait $server 2>/dev/null || true
         server=
-        local tries=0
-        while kill -0 $game 2>/dev/null; do
-            ((++tries < 300)) || {
-                echo "the game $moment went on without its display"
-                return 1
-            }
-            sleep 0.1
-        done
-        status=0
-        awaitCleanExit || status=$?
-        [[ $status == 0 && $(cat errors) == "zelkor: the display went away, so the game ends" ]] &&
-            grep -Eq '"sessions": *31\b' $record || {
-            echo "the display lost $moment: $status, $(cat errors) and $(cat $record)"
-            return 1
-        }
+        endsSaved "zelkor: the display went away, so the game ends" "its display $moment"
     done
 }
 

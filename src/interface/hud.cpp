@@ -82,7 +82,7 @@ void Hud::showEdges(bool visible) {
     // Edges that a pause shows already stay where they rest.
     const bool isInPlace = visible && isShownForPause_;
     isShownForPause_ = false;
-    top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = visible;
+    setEdgesVisible(visible);
     if (isInPlace) return;
     edgeSlides_ = {slideIn(top, {0, -1}), slideIn(left, {-1, 0}), slideIn(right, {1, 0}), slideIn(bottom, {0, 1})};
 }
@@ -93,7 +93,7 @@ bool Hud::hasComeIn() const {
 
 void Hud::showForPause() {
     if (!top.isVisible) {
-        top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = true;
+        setEdgesVisible(true);
         isShownForPause_ = true;
     }
     for (Tween& slide : edgeSlides_) slide.cancel();
@@ -102,8 +102,11 @@ void Hud::showForPause() {
 }
 
 void Hud::endPause() {
-    if (std::exchange(isShownForPause_, false))
-        top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = false;
+    if (std::exchange(isShownForPause_, false)) setEdgesVisible(false);
+}
+
+void Hud::setEdgesVisible(bool visible) {
+    top.isVisible = left.isVisible = right.isVisible = bottom.isVisible = visible;
 }
 
 void Hud::pulsePauseButton(bool on) {

@@ -55,6 +55,7 @@ public:
 
 private:
     void layOutMeters();
+    void setEdgesVisible(bool visible);
 
     std::array<Tween, 4> edgeSlides_;
     // The edges are shown only for the pause, until the run shows or hides them itself.

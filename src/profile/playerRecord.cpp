@@ -83,7 +83,7 @@ void Player::reportUnreadRecord(const std::string& box) {
             break;
     }
     // Each save that fails says no more than this.
-    if (isStuck || report.loss == Storage::Loss::UNREAD) wasToldOfFailedSave_ = true;
+    if (!report.allowsSaves()) wasToldOfFailedSave_ = true;
     lifetime_.after(0, [this, message] { tell(message); });
 }
 

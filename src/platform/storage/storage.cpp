@@ -187,7 +187,7 @@ bool Storage::save(const std::string& name, const Record& record) {
     standing.hasLastSaveFailed = true;
     // As its load said, nothing is written over what it could not read, and nothing is saved beside what it could not
     // move aside, even once the system would let it: the start has told the player that this game won't be saved.
-    if (standing.report.loss == Loss::UNREAD || standing.report.isStuck) return false;
+    if (!standing.report.allowsSaves()) return false;
     if (const std::optional<std::string> failure = write(fileOf(name), encode(record), standing)) {
         tell(standing.told, *failure);
         return false;
@@ -209,7 +209,7 @@ const Storage::Report& Storage::report(const std::string& name) const {
 
 bool Storage::isKept(const std::string& name) const {
     const Standing& standing = standingOf(name);
-    return !standing.hasLastSaveFailed && standing.report.loss != Loss::UNREAD && !standing.report.isStuck;
+    return !standing.hasLastSaveFailed && standing.report.allowsSaves();
 }
 
 std::optional<std::string> Storage::write(const std::string& file, const std::string& text, Standing& standing) {

@@ -42,6 +42,9 @@ public:
         bool isBackupKept = false;
         // What it could not use can't be moved aside either, so that the launch saves nothing of the box.
         bool isStuck = false;
+
+        // Whether the launch may save the box at all.
+        bool allowsSaves() const { return loss != Loss::UNREAD && !isStuck; }
     };
 
     // Empty when nothing was saved. A damaged box (a larger one, or anything but a plain file, is damaged too) is set
